@@ -11,6 +11,7 @@ class QActionEvent;
 #include <vector>
 
 #include "platform/color.h"
+#include "platform/letters_p.h"
 
 namespace vb {
 
@@ -18,9 +19,29 @@ class Form;
 
 inline QColor ToQColor(Colour c) { return QColor(RedOf(c), GreenOf(c), BlueOf(c)); }
 inline Colour FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
-// Texts are kept as 8-bit characters; the widgets show them as Latin-1.
-inline QString ToQ(const std::string& s) { return QString::fromLatin1(s.data(), static_cast<qsizetype>(s.size())); }
-inline std::string FromQ(const QString& s) { return s.toLatin1().toStdString(); }
+// The programs' text (one byte a letter, Windows-1252) as the widgets show it, and back. A
+// letter the text cannot hold comes back as one "?". Host strings (a printer's name, a name
+// the text cannot hold) are UTF-8 and do not go through these.
+inline QString ToQ(const std::string& s) {
+  QString out(static_cast<qsizetype>(s.size()), Qt::Uninitialized);
+  QChar* letter = out.data();
+  for (const char c : s) *letter++ = QChar(static_cast<char16_t>(LetterOf(static_cast<unsigned char>(c))));
+  return out;
+}
+inline std::string FromQ(const QString& s) {
+  std::string out;
+  out.reserve(static_cast<std::size_t>(s.size()));
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    char32_t letter = s.at(i).unicode();
+    if (QChar::isHighSurrogate(letter) && i + 1 < s.size() && s.at(i + 1).isLowSurrogate()) {
+      letter = QChar::surrogateToUcs4(s.at(i), s.at(i + 1));
+      ++i;
+    }
+    const int byte = ByteOf(letter);
+    out += byte < 0 ? '?' : static_cast<char>(byte);
+  }
+  return out;
+}
 
 // The top-level widget of a window: turns the close box into an unload.
 class FormWidget : public QWidget {
@@ -60,7 +81,8 @@ class MenuStrip : public QWidget {
   std::vector<Entry> entries_;
 };
 
-// The key code the runtime hands to KeyPress for a key event (0 when it sends none).
+// The key code the runtime hands to KeyPress for a key event: the byte of the programs' text
+// for the typed letter (0 when it sends none, also for a letter the text cannot hold).
 int KeyAsciiOf(int qtKey, const QString& text);
 
 }  // namespace vb
