@@ -15,6 +15,7 @@
 
 #include "platform/app.h"
 #include "platform/errors.h"
+#include "platform/pick_list_p.h"
 #include "platform/widgets_p.h"
 
 namespace vb {
@@ -146,10 +147,9 @@ struct MultiLineBridge : public QPlainTextEdit {
   TextBox& box_;
 };
 
-// The list box's widget. Qt's own selection handling is bypassed: it would select the first
-// entry when the list gets the focus and on a right click. Only left clicks and the
-// navigation keys pick an entry.
-struct ListBoxBridge : public QListWidget {
+// The list box's widget: it picks as every list of the runtime does (PickList), and reports
+// the mouse buttons to MouseDown and MouseUp.
+struct ListBoxBridge : public PickList {
   explicit ListBoxBridge(ListBox& box) : box_(box) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     // Every entry is one line in the list's font, so all rows are alike: the layout measures
@@ -157,10 +157,11 @@ struct ListBoxBridge : public QListWidget {
     setUniformItemSizes(true);
   }
 
-  void focusInEvent(QFocusEvent* e) override {
-    QAbstractScrollArea::focusInEvent(e);  // no current entry is chosen on focus
-    viewport()->update();
-  }
+  int ChosenRow() const override { return box_.ListIndex(); }
+  void Pick(int row, bool click) override { box_.UserPick(row, click); }
+  void DoubleClick(int) override { box_.UserEvent(box_.DblClick); }
+  void MouseDown(QMouseEvent* e) override { Mouse(box_.MouseDown, e); }
+  void MouseUp(QMouseEvent* e) override { Mouse(box_.MouseUp, e); }
 
   void Mouse(const MouseHandler& handler, QMouseEvent* e) {
     if (!handler) return;
@@ -169,54 +170,6 @@ struct ListBoxBridge : public QListWidget {
     const int button = MouseButtonOf(e->button());
     const int shift = ShiftStateOf(e->modifiers());
     box_.UserEvent([&] { handler(button, shift, at.x() * u, at.y() * u); });
-  }
-
-  void mousePressEvent(QMouseEvent* e) override {
-    e->accept();
-    if (focusPolicy() != Qt::NoFocus) setFocus(Qt::MouseFocusReason);
-    Mouse(box_.MouseDown, e);
-    if (e->button() == Qt::LeftButton) {
-      const int row = indexAt(e->position().toPoint()).row();
-      if (row >= 0) box_.UserPick(row, true);
-    }
-  }
-
-  void mouseMoveEvent(QMouseEvent* e) override {
-    e->accept();
-    // Dragging with the left button held moves the selection along.
-    if (!(e->buttons() & Qt::LeftButton)) return;
-    const int row = indexAt(e->position().toPoint()).row();
-    if (row >= 0) box_.UserPick(row, false);
-  }
-
-  void mouseReleaseEvent(QMouseEvent* e) override {
-    e->accept();
-    Mouse(box_.MouseUp, e);
-  }
-
-  void mouseDoubleClickEvent(QMouseEvent* e) override {
-    e->accept();
-    if (e->button() == Qt::LeftButton && indexAt(e->position().toPoint()).row() >= 0) box_.UserEvent(box_.DblClick);
-  }
-
-  void keyPressEvent(QKeyEvent* e) override {
-    const int count = box_.ListCount();
-    const int at = box_.ListIndex();
-    const int page = std::max(1, viewport()->height() / std::max(1, sizeHintForRow(0)) - 1);
-    int row;
-    switch (e->key()) {
-      case Qt::Key_Up: case Qt::Key_Left: row = at < 0 ? 0 : at - 1; break;
-      case Qt::Key_Down: case Qt::Key_Right: row = at + 1; break;
-      case Qt::Key_Home: row = 0; break;
-      case Qt::Key_End: row = count - 1; break;
-      case Qt::Key_PageUp: row = at < 0 ? 0 : at - page; break;
-      case Qt::Key_PageDown: row = at < 0 ? page : at + page; break;
-      default: e->ignore(); return;
-    }
-    e->accept();
-    if (count == 0) return;
-    row = std::clamp(row, 0, count - 1);
-    box_.UserPick(row, false);
   }
 
   ListBox& box_;
@@ -485,8 +438,6 @@ void ListBox::UserPick(int row, bool always) {
       Click();  // a click on the chosen entry picks it again
     }
   });
-  if (index_ >= 0 && Widget()) static_cast<QListWidget*>(Widget())->scrollToItem(
-      static_cast<QListWidget*>(Widget())->item(index_));
 }
 
 void ListBox::AddItem(const std::string& item, int index) {

@@ -2,8 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QListWidget>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -17,6 +15,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/pick_list_p.h"
 #include "platform/strings.h"
 #include "platform/widgets_p.h"
 
@@ -294,32 +293,28 @@ void DriveListBox::Rebuild() {
 
 // ---- DirListBox ----
 
-// The folder list's widget: a double click or Enter opens the entry.
-class DirListWidget : public QListWidget {
+// The folder list's widget: a click or a navigation key selects an entry, a double click or
+// Enter opens it.
+class DirListWidget : public PickList {
  public:
-  explicit DirListWidget(DirListBox& box) : box_(box) {
-    setItemDelegate(new IndentDelegate(this));
-    QObject::connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-      if (row < 0) return;
-      const int index = row - box_.Levels();
-      if (index != box_.index_) box_.UserEvent([this, index] { box_.SetListIndex(index); });
-    });
-    QObject::connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
-      const int index = row(item) - box_.Levels();
-      box_.UserEvent([this, index] {
-        box_.SetListIndex(index);
-        box_.OpenSelected();
-      });
-    });
-  }
+  explicit DirListWidget(DirListBox& box) : box_(box) { setItemDelegate(new IndentDelegate(this)); }
 
  protected:
-  void keyPressEvent(QKeyEvent* e) override {
-    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-      box_.UserEvent([this] { box_.OpenSelected(); });
-      return;
-    }
-    QListWidget::keyPressEvent(e);
+  int ChosenRow() const override { return box_.index_ + box_.Levels(); }
+  void Pick(int row, bool) override {
+    const int index = row - box_.Levels();
+    if (index != box_.index_) box_.UserEvent([this, index] { box_.SetListIndex(index); });
+  }
+  void DoubleClick(int row) override {
+    const int index = row - box_.Levels();
+    box_.UserEvent([this, index] {
+      box_.SetListIndex(index);
+      box_.OpenSelected();
+    });
+  }
+  bool Enter() override {
+    box_.UserEvent([this] { box_.OpenSelected(); });
+    return true;
   }
 
  private:
@@ -412,32 +407,29 @@ void DirListBox::Rebuild() {
 
 // ---- FileListBox ----
 
-// The file list's widget: a click on the chosen entry picks it again.
-class FileListWidget : public QListWidget {
+// The file list's widget: a click or a navigation key picks an entry, a click on the chosen
+// entry picks it again.
+class FileListWidget : public PickList {
  public:
   explicit FileListWidget(FileListBox& box) : box_(box) {}
 
  protected:
-  void mousePressEvent(QMouseEvent* e) override {
-    const int before = box_.ListIndex();
-    QListWidget::mousePressEvent(e);
-    const int row = indexAt(e->position().toPoint()).row();
-    if (e->button() == Qt::LeftButton && row >= 0 && row == before && row == box_.ListIndex()) {
-      box_.PickAgain();
+  int ChosenRow() const override { return box_.ListIndex(); }
+  void Pick(int row, bool click) override {
+    if (row != box_.ListIndex()) {
+      box_.UserEvent([this, row] { box_.SetListIndex(row); });
+    } else if (click) {
+      box_.UserEvent(box_.Click);
     }
   }
+  void DoubleClick(int) override { box_.UserEvent(box_.DblClick); }
 
  private:
   FileListBox& box_;
 };
 
 FileListBox::FileListBox(Container& parent, std::string name) : Control(parent, std::move(name)) {
-  auto* l = new FileListWidget(*this);
-  QObject::connect(l, &QListWidget::currentRowChanged, l, [this](int row) {
-    if (row != index_) UserEvent([this, row] { SetListIndex(row); });
-  });
-  QObject::connect(l, &QListWidget::itemDoubleClicked, l, [this](QListWidgetItem*) { UserEvent(DblClick); });
-  Adopt(l);
+  Adopt(new FileListWidget(*this));
   path_ = StartFolder();
   Refresh();
 }
@@ -451,8 +443,6 @@ void FileListBox::SetPattern(const std::string& pattern) {
   pattern_ = pattern;
   Refresh();
 }
-
-void FileListBox::PickAgain() { UserEvent(Click); }
 
 std::string FileListBox::FileName() const { return List(index_); }
 

@@ -105,8 +105,6 @@ class FileListBox : public Control {
   // Selecting another entry (or none, -1) runs Click; so does a user's click on any entry,
   // the chosen one too.
   void SetListIndex(int index);
-  // A user's click on the chosen entry.
-  void PickAgain();
   bool Selected(int index) const { return index >= 0 && index == index_; }
   // Reads the folder again.
   void Refresh();
@@ -114,6 +112,7 @@ class FileListBox : public Control {
   std::function<void()> DblClick;
 
  private:
+  friend class FileListWidget;
   void Rebuild();
   std::string path_;
   std::string pattern_ = "*.*";

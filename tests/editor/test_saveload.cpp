@@ -32,6 +32,7 @@
 #include "tests/support/list_clicks.h"
 #include "tests/support/real_input.h"
 #include "tests/support/unprivileged.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -671,6 +672,56 @@ TEST_F(SaveLoadTest, WindowLifeListsAndClicks) {
   EXPECT_EQ("C:\\", w().Dir1.Path());
   EXPECT_EQ("*.vcd", w().Text1.Text());
   EXPECT_EQ("Load/Save", w().Caption());
+}
+
+// The Save/Load window shown again gives the focus back to the file list last clicked, and Tab
+// moves from the name box into it: neither picks a design. Save then writes only under the
+// name the user gave.
+TEST_F(SaveLoadTest, TheFocusComingBackToTheFileListPicksNoDesignToSaveOver) {
+  f().Show();
+  m().HoleGrid(3, 4, NetNumber) = 41;
+  Save("aaa_other.vcd");
+  m().HoleGrid(3, 4, NetNumber) = 67;
+  Save("flasher.vcd");
+  const std::string other = folder.Read("Brantel/aaa_other.vcd");
+  const std::string flasher = folder.Read("Brantel/flasher.vcd");
+  ASSERT_NE(other, flasher);
+
+  testsupport::MouseClick(f().Command8);
+  auto* files = static_cast<QListWidget*>(w().File1.Widget());
+  testsupport::DoubleClickRow(files, testsupport::RowOf(files, "flasher.vcd"));
+  EXPECT_EQ("Brantel -flasher.vcd", f().Caption());
+  ASSERT_FALSE(w().Visible());
+
+  // The main window is the active one again, as the window system makes it once the other
+  // hides; Save or Load File shows the window, which hands the focus back to its file list.
+  testsupport::InputWindow(f().Command8.Widget())->requestActivate();
+  QApplication::processEvents();
+  testsupport::MouseClick(f().Command8);
+  testsupport::WaitFor([&] { return QApplication::focusWidget() != nullptr; }, [] { QApplication::processEvents(); });
+  ASSERT_EQ(files, QApplication::focusWidget());
+  EXPECT_EQ("*.vcd", w().Text1.Text());
+  EXPECT_EQ("*.vcd", static_cast<QLineEdit*>(w().Text1.Widget())->text().toStdString());
+  EXPECT_EQ(-1, w().File1.ListIndex());
+  EXPECT_TRUE(files->selectedItems().isEmpty());
+  testsupport::MouseClick(w().Command2);  // Save with the pattern: nothing happens
+  EXPECT_TRUE(w().Visible());
+  EXPECT_TRUE(other == folder.Read("Brantel/aaa_other.vcd"));
+
+  // A name typed, then Tab into the list: the name stays and is the one saved.
+  testsupport::MouseClick(w().Text1);
+  userinput::Clear(w().Text1, w().Text1.Text().size());
+  userinput::Type(w().Text1, "mine.vcd");
+  testsupport::KeyClick(w().Text1.Widget(), Qt::Key_Backtab, Qt::ShiftModifier);
+  ASSERT_EQ(files, QApplication::focusWidget());
+  EXPECT_EQ("mine.vcd", w().Text1.Text());
+  EXPECT_EQ(-1, w().File1.ListIndex());
+  testsupport::MouseClick(w().Command2);
+  EXPECT_FALSE(app.Form3.Loaded());
+  EXPECT_NE(std::string::npos, folder.Read("Brantel/mine.vcd").find("|67|"));
+  EXPECT_TRUE(other == folder.Read("Brantel/aaa_other.vcd"));
+  EXPECT_TRUE(flasher == folder.Read("Brantel/flasher.vcd"));
+  EXPECT_TRUE(responder.Done());
 }
 
 // The progress box after a load shows the last pass over the one before it: 1500 holes wipe

@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/list_clicks.h"
+#include "tests/support/real_input.h"
 
 namespace {
 
@@ -211,9 +212,36 @@ TEST_F(FileListsTest, UserClicksSelectOpenAndPickThroughTheWidgets) {
   vb::Application::DoEvents();
   w.log.clear();
 
+  // Only the user's left clicks and navigation keys pick: not the focus moving in with Tab,
+  // nor a right click or a typed letter.
+  auto* files = static_cast<QListWidget*>(w.File1.Widget());
+  auto* dirList = static_cast<QListWidget*>(w.Dir1.Widget());
+  w.Drive1.SetFocus();
+  vb::Application::DoEvents();
+  testsupport::KeyClick(w.Drive1.Widget(), Qt::Key_Tab);
+  ASSERT_EQ(w.Dir1.Widget(), QApplication::focusWidget());
+  testsupport::KeyClick(w.Dir1.Widget(), Qt::Key_Tab);
+  ASSERT_EQ(w.File1.Widget(), QApplication::focusWidget());
+  testsupport::KeyClick(files, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+  for (QListWidget* list : {files, dirList}) {
+    const QPoint at = list->visualItemRect(list->item(list->count() - 1)).center();
+    testsupport::MouseClick(list->viewport(), Qt::RightButton, Qt::NoModifier, at);
+  }
+  EXPECT_EQ(-1, w.File1.ListIndex());
+  EXPECT_EQ("", w.File1.FileName());
+  EXPECT_EQ(-1, w.Dir1.ListIndex());
+  EXPECT_TRUE(files->selectedItems().isEmpty());
+  EXPECT_TRUE(w.log.empty()) << w.log.front();
+  ASSERT_EQ(w.Dir1.Widget(), QApplication::focusWidget());  // the last right click's list
+  testsupport::KeyClick(dirList, Qt::Key_End);
+  w.File1.SetFocus();
+  vb::Application::DoEvents();
+  testsupport::KeyClick(files, Qt::Key_Down);
+  EXPECT_EQ((std::vector<std::string>{"DirClick:2", "FileClick:a.vcd"}), w.log);
+  w.log.clear();
+
   // The folder list shows the tree: C:\, Designs, then the subfolders.
   auto* dir = w.Dir1.Widget();
-  auto* dirList = static_cast<QListWidget*>(dir);
   ASSERT_EQ(5, dirList->count());
   EXPECT_EQ("C:\\", dirList->item(0)->text().toStdString());
   EXPECT_EQ("Designs", dirList->item(1)->text().toStdString());
@@ -244,7 +272,6 @@ TEST_F(FileListsTest, UserClicksSelectOpenAndPickThroughTheWidgets) {
   // Files: a click selects, a double click selects and reports the double click.
   w.Dir1.SetPath("C:\\Designs");
   w.log.clear();
-  auto* files = static_cast<QListWidget*>(w.File1.Widget());
   testsupport::ClickRow(files, testsupport::RowOf(files, "B.VCD"));
   testsupport::ClickRow(files, testsupport::RowOf(files, "B.VCD"));  // the chosen entry again
   testsupport::DoubleClickRow(files, testsupport::RowOf(files, "a.vcd"));
