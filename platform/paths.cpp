@@ -329,6 +329,11 @@ void SetCurrentHostFolder(const std::string& hostFolder) {
     currentFolder = Tidy(hostFolder);
 }
 
+std::string InFolder(const std::string& folder, const std::string& name) {
+  if (folder.empty() || folder.back() == '\\' || folder.back() == '/') return folder + name;
+  return folder + "\\" + name;
+}
+
 std::string CurDir() { return PlatformPath(CurrentHostFolder()); }
 
 void ChDir(const std::string& platformPath) {

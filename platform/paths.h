@@ -44,6 +44,10 @@ void SetDrive(char letter, const std::string& hostFolder);
 void ResetDrives();
 bool DefaultDriveTable();
 
+// A name in a folder, in platform form: one "\" between them, none added after a folder that
+// ends in one (a drive's root, "C:\"). The path messages show, and the one opened.
+std::string InFolder(const std::string& folder, const std::string& name);
+
 // The current folder, kept as a host path; the process's working folder at
 // first use.
 std::string CurrentHostFolder();

@@ -8,6 +8,7 @@
 #include "editor/form1.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/strings.h"
 
 namespace {
@@ -135,7 +136,7 @@ void Form1::ReadSettings() {
 }
 
 void Form1::WriteSettings() {
-  vb::TextWriter out(m.DataFolder + "\\brantel.ini");
+  vb::TextWriter out(vb::InFolder(m.DataFolder, "brantel.ini"));
   out.PrintLine("[Initalize]");
   out.PrintLine(StrOf(m.TraceColour));
   out.PrintLine(StrOf(m.BoardColour));

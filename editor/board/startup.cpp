@@ -13,6 +13,7 @@
 #include "platform/files.h"
 #include "platform/msgbox.h"
 #include "platform/shell.h"
+#include "platform/paths.h"
 #include "platform/strings.h"
 
 const char* const kMakerHomePage = "https://brantel.example/";
@@ -73,7 +74,7 @@ void Form1::Command12_Click() {
   try {
     WriteSettings();
   } catch (const vb::RuntimeError& e) {
-    vb::MsgBox("The settings could not be saved in " + m.DataFolder + "\\brantel.ini:\r\n" + e.Description(),
+    vb::MsgBox("The settings could not be saved in " + vb::InFolder(m.DataFolder, "brantel.ini") + ":\r\n" + e.Description(),
                vb::vbOKOnly | vb::vbCritical, "Brantel");
   }
   // The main window goes last; after that nothing of it may be touched.

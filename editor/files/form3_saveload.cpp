@@ -13,6 +13,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/strings.h"
 
 namespace {
@@ -140,9 +141,7 @@ void Form3::File1_DblClick() {
 }
 
 std::string Form3::DesignPath(const std::string& folder) const {
-  std::string path = folder;
-  if (path.empty() || path.back() != '\\') path += "\\";
-  return path + vb::Trim(Text1.Text());
+  return vb::InFolder(folder, vb::Trim(Text1.Text()));
 }
 
 void Form3::TurnViewBack() {

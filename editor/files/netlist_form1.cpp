@@ -5,6 +5,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 
 namespace {
 
@@ -23,12 +24,13 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes, std::stri
   return false;
 }
 
-// A netlist's path as messages show it: in the platform's own form, with "\\" between folder and
+// A netlist's path as messages show it: in the platform's own form, one "\\" between folder and
 // name, although the folder and the name are joined by "/" to open it.
-std::string Shown(std::string path) {
-  for (char& c : path)
+std::string Shown(const std::string& folder, const std::string& name) {
+  std::string shown = folder;
+  for (char& c : shown)
     if (c == '/') c = '\\';
-  return path;
+  return vb::InFolder(shown, name);
 }
 
 void ImportError(const std::string& text) { vb::MsgBox(text, vb::vbOKOnly | vb::vbCritical, "Import error"); }
@@ -64,7 +66,7 @@ void Form1::ExportNetlist(const Value& format) {
   const std::string path = m.DataFolder + "/" + name;
   std::string reason;
   if (!WriteWholeFile(path, bytes, reason))
-    vb::MsgBox("The netlist could not be written to " + Shown(path) + ":\r\n" + reason, vb::vbOKOnly | vb::vbCritical,
+    vb::MsgBox("The netlist could not be written to " + Shown(m.DataFolder, name) + ":\r\n" + reason, vb::vbOKOnly | vb::vbCritical,
                "Export error");
 }
 
@@ -74,7 +76,7 @@ void Form1::ExportList() { ExportNetlist(1); }
 
 void Form1::Tangoin_Click() {
   const std::string path = m.DataFolder + "/Tango.net";
-  const std::string shown = Shown(path);
+  const std::string shown = Shown(m.DataFolder, "Tango.net");
   std::string bytes;
   try {
     bytes = vb::ReadAllBytes(path);

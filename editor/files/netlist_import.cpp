@@ -6,11 +6,13 @@ namespace netlist {
 
 namespace {
 
-// The lines of a text, each without its end (CR LF, LF or a lone CR).
+// The lines of a text, each without its end (CR LF, LF or a lone CR). The text ends at an
+// end-of-file mark (0x1A), and empty lines at its end are no more lines: editors and other
+// tools leave both after the last block.
 class LineCursor {
  public:
-  explicit LineCursor(std::string_view data) : data_(data) {}
-  bool AtEnd() const { return pos_ >= data_.size(); }
+  explicit LineCursor(std::string_view data) : data_(data.substr(0, data.find('\x1a'))) {}
+  bool AtEnd() const { return data_.find_first_not_of("\r\n", pos_) == std::string_view::npos; }
   // The next line, or false at the end of the text.
   bool Next(std::string_view& line) {
     if (AtEnd()) return false;

@@ -49,9 +49,12 @@ TEST_F(NetlistImport, MessagesForEachKindOfBadFileAndNothingChanges) {
   m().DataFolder = "C:\\inst";
   Board(4, 4);
   parttest::PlacePart(m(), {{1, 1}, {3, 2}}, "AXIAL 0.4 AR 2 2 1 *", "R7", "2K2");
-  // Good files: as exported; spare block lines holding text; no component blocks at all.
+  // Good files: as exported; spare block lines holding text; no component blocks at all; empty
+  // lines or an end-of-file mark (and whatever follows it) after the last block.
   const std::string good[] = {kNetlist, "[\r\nR1\r\nAXIAL\r\n1K\r\nnote\r\n[\r\n(\r\n]\n(\nN00003\nR1-1\n)",
-                              "(\r\nN00002\r\nS2-1\r\n)\r\n"};
+                              "(\r\nN00002\r\nS2-1\r\n)\r\n", kNetlist + "\r\n\n\r\n",
+                              kNetlist + "\x1a", "(\r\nN00002\r\nS2-1\r\n)\x1a(\r\nN9\r\n",
+                              "[\r\nR1\r\nAXIAL\r\n1K\r\n]\r\n\r\n\x1a"};
   for (const std::string& bytes : good) Import(&bytes);
 
   const int box = vb::vbOKOnly | vb::vbCritical;
@@ -73,6 +76,9 @@ TEST_F(NetlistImport, MessagesForEachKindOfBadFileAndNothingChanges) {
   Import(nullptr);
   std::filesystem::create_directories(folder.HostFile("inst/Tango.net"));
   responder.Expect("The netlist C:\\inst\\Tango.net could not be read:\r\nPath/File access error", "Import error");
+  Import(nullptr);
+  m().DataFolder = "C:\\";  // installed at the drive's root: one separator
+  responder.Expect("The netlist C:\\Tango.net was not found", "Import error", vb::vbOK, box);
   Import(nullptr);
 }
 
