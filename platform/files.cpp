@@ -228,13 +228,18 @@ std::string WriteTarget(std::string host) {
 // The temporary file of a writer that replaces the file `*host`, and in *mode the permission
 // bits the replacement gets: those of the old file, or the usual ones for a new file. A
 // symbolic link is resolved first (WriteTarget) and *host becomes the file it leads to, which
-// the writer's Commit replaces. 75 when the old file may not be written.
+// the writer's Commit replaces. Every writer, the copy too, comes through here, so one rule
+// holds for all: only a plain file, or a name that is free, is replaced. Anything else at the
+// end of the links (a folder, a named pipe, a device, a socket) is 75 and stays as it is; so is
+// a plain file the user may not write.
 int OpenReplacement(std::string* host, std::string* tempPath, unsigned* mode) {
     *host = WriteTarget(std::move(*host));
     struct stat st {};
-    const bool existing = ::stat(host->c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    *mode = existing ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
+    // WriteTarget ends at a name that is no link (or is not there).
+    const bool existing = ::lstat(host->c_str(), &st) == 0;
+    if (existing && !S_ISREG(st.st_mode)) throw RuntimeError(75);
     if (existing && ::access(host->c_str(), W_OK) != 0) throw RuntimeError(75);
+    *mode = existing ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
     return OpenTempBeside(*host, tempPath);
 }
 
@@ -629,13 +634,13 @@ void FileCopy(const std::string& from, const std::string& to) {
     struct stat st {};
     const mode_t mode = ::fstat(in, &st) == 0 ? (st.st_mode & 0777) : (0666 & ~CurrentUmask());
     std::string temp;
-    std::string target;
+    std::string target = dst;
     int out = -1;
     try {
-        // A destination that is a symbolic link is copied through: the file it leads to is
-        // replaced, the link stays.
-        target = WriteTarget(dst);
-        out = OpenTempBeside(target, &temp);
+        // The destination is replaced as every writer replaces its target: through its links,
+        // and only when it is a plain file the user may write, or not there yet.
+        unsigned targetMode = 0;
+        out = OpenReplacement(&target, &temp, &targetMode);
     } catch (...) {
         ::close(in);
         throw;

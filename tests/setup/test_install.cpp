@@ -14,6 +14,7 @@
 #include "tests/support/list_clicks.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/real_input.h"
+#include "tests/support/unprivileged.h"
 #include "tests/setup/setup_fixture.h"
 
 namespace {
@@ -302,6 +303,38 @@ TEST_F(SetupTest, AnUnwritableDataFileIsReported) {
   f.Command4.PerformClick();
   EXPECT_TRUE(drive.Exists("Brantel/odata.dat"));
   EXPECT_TRUE(drive.Exists("Windows/Desktop/Brantel.lnk"));
+  EXPECT_EQ(f.Text5.Text(), "Installation not complete");
+
+  // Installed again by a user who owns the folders but whom the permission bits of two
+  // installed files forbid writing them: a program the user may not write is not copied over,
+  // as a data file is not written over; both keep their bytes and bits, nothing is left beside
+  // them, and the end names both.
+  fs::remove(drive.HostFile("Brantel/omravid.dll"));
+  drive.Write("Brantel/omravid.dll", "the user's cross reference");
+  drive.Write("Brantel/Brantel", "#!/bin/sh\necho kept\n");
+  const auto ownedByTheUser = [](const std::string& host) {
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::lchown(host.c_str(), testsupport::kUnprivilegedUid, testsupport::kUnprivilegedGid), 0) << host;
+    }
+  };
+  for (const char* folder : {"Brantel", "Windows"}) {
+    ownedByTheUser(drive.HostFile(folder));
+    for (const auto& e : fs::recursive_directory_iterator(drive.HostFile(folder))) ownedByTheUser(e.path().string());
+  }
+  fs::permissions(drive.HostFile("Brantel/Brantel"), static_cast<fs::perms>(0555));
+  fs::permissions(drive.HostFile("Brantel/omravid.dll"), static_cast<fs::perms>(0444));
+  fs::permissions(drive.HostFile("medium/Brantel"), static_cast<fs::perms>(0755));  // the medium is readable
+  responder.Expect("Path/File access error in C:\\Brantel\\omravid.dll", "Error Manager", vb::vbOK, vb::vbOKOnly);
+  responder.Expect("These files could not be installed in C:\\Brantel:\r\nBrantel\r\nomravid.dll", "Error Manager",
+                   vb::vbOK, vb::vbOKOnly | vb::vbExclamation);
+  testsupport::AsUnprivileged([&] { testsupport::MouseClick(f.Command4); });
+  EXPECT_TRUE(responder.Done());
+  EXPECT_EQ(drive.Read("Brantel/Brantel"), "#!/bin/sh\necho kept\n");
+  EXPECT_EQ(static_cast<unsigned>(fs::status(drive.HostFile("Brantel/Brantel")).permissions() & fs::perms::mask),
+            0555u);
+  EXPECT_EQ(drive.Read("Brantel/omravid.dll"), "the user's cross reference");
+  EXPECT_EQ(drive.Read("Brantel/Moravint"), "#!/bin/sh\necho parts\n");
+  EXPECT_EQ(Listing(drive.HostFile("Brantel")), kInstalled);
   EXPECT_EQ(f.Text5.Text(), "Installation not complete");
 }
 
