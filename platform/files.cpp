@@ -33,6 +33,11 @@ bool IsFile(const std::string& host) {
     return ::stat(host.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+// What Kill deletes: plain files and symbolic links (the link, not what it leads to). A named
+// pipe, a device or a socket is no file of the programs and is never deleted: by its own name
+// it is 75, and a pattern passes over it.
+bool Deletable(const struct stat& st) { return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode); }
+
 // Characters the original file system refuses in a name: such a name is error 52.
 void CheckName(const std::string& platformPath) {
     if (platformPath.find_first_of("*?<>|\"") != std::string::npos) throw RuntimeError(52);
@@ -671,10 +676,15 @@ void Kill(const std::string& path) {
     if (name.find_first_of("*?") != std::string::npos) {
         const std::string hostFolder = HostPath(folder);
         if (!IsFolder(hostFolder)) throw RuntimeError(76);
-        const std::vector<ListedName> names = ListIn(hostFolder, false, name);
-        if (names.empty()) throw RuntimeError(53);
-        for (const ListedName& n : names) {
-            if (::unlink((hostFolder + "/" + n.host).c_str()) != 0) throw RuntimeError(75);
+        std::vector<std::string> doomed;
+        for (const ListedName& n : ListIn(hostFolder, false, name)) {
+            const std::string host = hostFolder + "/" + n.host;
+            struct stat st {};
+            if (::lstat(host.c_str(), &st) == 0 && Deletable(st)) doomed.push_back(host);
+        }
+        if (doomed.empty()) throw RuntimeError(53);
+        for (const std::string& host : doomed) {
+            if (::unlink(host.c_str()) != 0) throw RuntimeError(75);
         }
         return;
     }
@@ -682,6 +692,7 @@ void Kill(const std::string& path) {
     struct stat st {};
     if (::lstat(host.c_str(), &st) != 0) throw RuntimeError(IsFolder(ParentOf(host)) ? 53 : 76);
     if (S_ISDIR(st.st_mode)) throw RuntimeError(53);
+    if (!Deletable(st)) throw RuntimeError(75);
     if (::unlink(host.c_str()) != 0) throw RuntimeError(75);
 }
 

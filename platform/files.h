@@ -113,7 +113,8 @@ private:
 // plain file or may not be written); the copy keeps the source's permission bits. Onto
 // itself: nothing happens.
 void FileCopy(const std::string& from, const std::string& to);
-// Deletes a file; the name may hold * and ? (53 when nothing matches).
+// Deletes a file or a symbolic link; the name may hold * and ? (53 when nothing matches). A
+// named pipe, a device or a socket is never deleted: by its name it is 75, a pattern passes it.
 void Kill(const std::string& path);
 void MkDir(const std::string& path);
 void RmDir(const std::string& path);

@@ -245,6 +245,15 @@ TEST_F(FileTest, KillDeletesFilesAndPatterns) {
     EXPECT_TRUE(ListFiles("T:\\").empty());
     EXPECT_TRUE(fs::is_empty(root_));
     EXPECT_EQ(ErrorOf([] { Kill("T:\\*.tmp"); }), 53);
+    // A named pipe is no file of the programs: a pattern passes over it and deletes the files
+    // beside it, and by its own name it is 75; it stays a pipe.
+    ASSERT_EQ(::mkfifo((root_ / "pipe.tmp").c_str(), 0600), 0);
+    WriteHost("d.tmp", "");
+    Kill("T:\\*.tmp");
+    EXPECT_FALSE(fs::exists(root_ / "d.tmp"));
+    EXPECT_EQ(ErrorOf([] { Kill("T:\\*.tmp"); }), 53);
+    EXPECT_EQ(ErrorOf([] { Kill("T:\\pipe.tmp"); }), 75);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(root_ / "pipe.tmp")));
 }
 
 TEST_F(FileTest, MkDirAndRmDir) {
