@@ -1,5 +1,8 @@
 // The install sequence, the shortcut and the chooser, the removal, Exit and Calc.
+#include <QColor>
+#include <QImage>
 #include <QLineEdit>
+#include <QWidget>
 
 #include <csignal>
 #include <filesystem>
@@ -463,6 +466,56 @@ TEST_F(SetupTest, AnInstallOntoADriveThatIsNotThereSaysSoAndMakesNothing) {
   EXPECT_EQ(Listing(drive.HostFile("Brantel")), kInstalled);
   EXPECT_EQ(Lines(drive.Read("Brantel/Brantel.dat")).at(8), "Folder: \\Brantel");
   ExpectFinished(f, "Click EXIT to continue");
+
+  // Every run starts from the unfinished look, so a run after a finished one that is refused
+  // or fails never keeps the green bar and the finished status line: refused, the bar is white
+  // and the status line white and empty; failed, the bar shows the boxes of the files tried.
+  // An install after a removal starts so too.
+  const auto statusShows = [&f] {
+    const QImage shown = f.Text5.Widget()->grab().toImage();
+    const QColor c = shown.pixelColor(shown.width() - 6, shown.height() / 2);
+    return vb::RGB(c.red(), c.green(), c.blue());
+  };
+  const auto expectRefusedLook = [&](const std::string& when) {
+    const vb::Picture bar = f.Picture1.Image();
+    EXPECT_EQ(bar.PixelAt(2, 2), vb::vbWhite) << when;
+    EXPECT_EQ(bar.PixelAt(bar.WidthPx() - 3, bar.HeightPx() - 3), vb::vbWhite) << when;
+    EXPECT_EQ(f.Picture1.BackColor(), vb::vbWhite) << when;
+    EXPECT_EQ(f.Text5.Text(), "") << when;
+    EXPECT_EQ(f.StatusColour, vb::vbWhite) << when;
+    EXPECT_EQ(statusShows(), vb::vbWhite) << when;
+  };
+  ASSERT_EQ(statusShows(), vb::RGB(0, 255, 0));
+  responder.Expect("Drive q: is not available; nothing was installed in q:\\Brantel.", "Error Manager", vb::vbOK,
+                   vb::vbOKOnly | vb::vbExclamation);
+  typeDrive(Qt::Key_Q, "q");
+  testsupport::MouseClick(f.Command4);
+  EXPECT_TRUE(responder.Done());
+  expectRefusedLook("refused after a finished install");
+
+  fs::remove(drive.HostFile("Brantel/Moravint"));
+  fs::create_directories(drive.HostFile("Brantel/Moravint"));  // a copy that cannot be made
+  responder.Expect("These files could not be installed in C:\\Brantel:\r\nMoravint", "Error Manager", vb::vbOK,
+                   vb::vbOKOnly | vb::vbExclamation);
+  typeDrive(Qt::Key_C, "C");
+  testsupport::MouseClick(f.Command4);
+  EXPECT_TRUE(responder.Done());
+  const vb::Picture bar = f.Picture1.Image();
+  EXPECT_EQ(bar.PixelAt(2, 2), vb::RGB(0, 0, 150));
+  EXPECT_EQ(bar.PixelAt(bar.WidthPx() - 3, bar.HeightPx() - 3), vb::vbWhite);
+  EXPECT_EQ(f.Text5.Text(), "Installation not complete");
+  EXPECT_EQ(f.StatusColour, vb::vbWhite);
+  EXPECT_EQ(statusShows(), vb::vbWhite);
+
+  testsupport::MouseClick(f.Command5);
+  ExpectFinished(f, "Click Exit to continue");
+  EXPECT_EQ(statusShows(), vb::RGB(0, 255, 0));
+  responder.Expect("Drive q: is not available; nothing was installed in q:\\Brantel.", "Error Manager", vb::vbOK,
+                   vb::vbOKOnly | vb::vbExclamation);
+  typeDrive(Qt::Key_Q, "q");
+  testsupport::MouseClick(f.Command4);
+  EXPECT_TRUE(responder.Done());
+  expectRefusedLook("refused after a removal");
 }
 
 // A part library and a settings file already in the destination are the user's: installing
