@@ -33,6 +33,11 @@ bool IsFile(const std::string& host) {
     return ::stat(host.c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+// What Kill deletes: plain files and symbolic links (the link, not what it leads to). A named
+// pipe, a device or a socket is no file of the programs and is never deleted: by its own name
+// it is 75, and a pattern passes over it.
+bool Deletable(const struct stat& st) { return S_ISREG(st.st_mode) || S_ISLNK(st.st_mode); }
+
 // Characters the original file system refuses in a name: such a name is error 52.
 void CheckName(const std::string& platformPath) {
     if (platformPath.find_first_of("*?<>|\"") != std::string::npos) throw RuntimeError(52);
@@ -228,13 +233,18 @@ std::string WriteTarget(std::string host) {
 // The temporary file of a writer that replaces the file `*host`, and in *mode the permission
 // bits the replacement gets: those of the old file, or the usual ones for a new file. A
 // symbolic link is resolved first (WriteTarget) and *host becomes the file it leads to, which
-// the writer's Commit replaces. 75 when the old file may not be written.
+// the writer's Commit replaces. Every writer, the copy too, comes through here, so one rule
+// holds for all: only a plain file, or a name that is free, is replaced. Anything else at the
+// end of the links (a folder, a named pipe, a device, a socket) is 75 and stays as it is; so is
+// a plain file the user may not write.
 int OpenReplacement(std::string* host, std::string* tempPath, unsigned* mode) {
     *host = WriteTarget(std::move(*host));
     struct stat st {};
-    const bool existing = ::stat(host->c_str(), &st) == 0 && S_ISREG(st.st_mode);
-    *mode = existing ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
+    // WriteTarget ends at a name that is no link (or is not there).
+    const bool existing = ::lstat(host->c_str(), &st) == 0;
+    if (existing && !S_ISREG(st.st_mode)) throw RuntimeError(75);
     if (existing && ::access(host->c_str(), W_OK) != 0) throw RuntimeError(75);
+    *mode = existing ? (st.st_mode & 07777) : (0666 & ~CurrentUmask());
     return OpenTempBeside(*host, tempPath);
 }
 
@@ -629,13 +639,13 @@ void FileCopy(const std::string& from, const std::string& to) {
     struct stat st {};
     const mode_t mode = ::fstat(in, &st) == 0 ? (st.st_mode & 0777) : (0666 & ~CurrentUmask());
     std::string temp;
-    std::string target;
+    std::string target = dst;
     int out = -1;
     try {
-        // A destination that is a symbolic link is copied through: the file it leads to is
-        // replaced, the link stays.
-        target = WriteTarget(dst);
-        out = OpenTempBeside(target, &temp);
+        // The destination is replaced as every writer replaces its target: through its links,
+        // and only when it is a plain file the user may write, or not there yet.
+        unsigned targetMode = 0;
+        out = OpenReplacement(&target, &temp, &targetMode);
     } catch (...) {
         ::close(in);
         throw;
@@ -666,10 +676,15 @@ void Kill(const std::string& path) {
     if (name.find_first_of("*?") != std::string::npos) {
         const std::string hostFolder = HostPath(folder);
         if (!IsFolder(hostFolder)) throw RuntimeError(76);
-        const std::vector<ListedName> names = ListIn(hostFolder, false, name);
-        if (names.empty()) throw RuntimeError(53);
-        for (const ListedName& n : names) {
-            if (::unlink((hostFolder + "/" + n.host).c_str()) != 0) throw RuntimeError(75);
+        std::vector<std::string> doomed;
+        for (const ListedName& n : ListIn(hostFolder, false, name)) {
+            const std::string host = hostFolder + "/" + n.host;
+            struct stat st {};
+            if (::lstat(host.c_str(), &st) == 0 && Deletable(st)) doomed.push_back(host);
+        }
+        if (doomed.empty()) throw RuntimeError(53);
+        for (const std::string& host : doomed) {
+            if (::unlink(host.c_str()) != 0) throw RuntimeError(75);
         }
         return;
     }
@@ -677,6 +692,7 @@ void Kill(const std::string& path) {
     struct stat st {};
     if (::lstat(host.c_str(), &st) != 0) throw RuntimeError(IsFolder(ParentOf(host)) ? 53 : 76);
     if (S_ISDIR(st.st_mode)) throw RuntimeError(53);
+    if (!Deletable(st)) throw RuntimeError(75);
     if (::unlink(host.c_str()) != 0) throw RuntimeError(75);
 }
 

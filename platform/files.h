@@ -9,6 +9,8 @@
 // over it when closed, so a failed or interrupted write leaves the old file as it was. A
 // target that is a symbolic link is written through: the file at the end of its links is
 // replaced (or created, when the link leads nowhere) and the link stays; a loop of links is 75.
+// Only a plain file is replaced: a folder, a named pipe, a device or a socket at the end of
+// the links is 75 and stays as it is, and so is a file the user may not write.
 
 #include <string>
 #include <string_view>
@@ -107,10 +109,12 @@ private:
     int fd_ = -1;
 };
 
-// Replaces the target (through a symbolic link, as a writer does); the copy keeps the
-// source's permission bits. Onto itself: nothing happens.
+// Replaces the target as a writer does (through a symbolic link; 75 for a target that is no
+// plain file or may not be written); the copy keeps the source's permission bits. Onto
+// itself: nothing happens.
 void FileCopy(const std::string& from, const std::string& to);
-// Deletes a file; the name may hold * and ? (53 when nothing matches).
+// Deletes a file or a symbolic link; the name may hold * and ? (53 when nothing matches). A
+// named pipe, a device or a socket is never deleted: by its name it is 75, a pattern passes it.
 void Kill(const std::string& path);
 void MkDir(const std::string& path);
 void RmDir(const std::string& path);

@@ -89,6 +89,11 @@ class Form1 : public vb::Form {
   // the last failing step named.
   void ReportUnfinished();
   void SetStatusColour(vb::Colour c);
+  // The bar and the status line as the window shows them before anything is finished: the
+  // bar cleared to white, the status line white and empty. Every install and every removal
+  // starts so, before anything can refuse or fail it, so that only a run that ends well
+  // shows its finished look.
+  void ShowUnfinished();
   bool busy_ = false;
   // The text of the last error a step of the install sequence raised, and the place it named.
   std::string stopWhy_;

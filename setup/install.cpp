@@ -56,6 +56,8 @@ void Form1::SizIniFile(double& count, double& step, double& position) {
 void Form1::DoInstall() {
   if (busy_) return;
   BusyFlag busy(busy_);
+  // Whatever the last install or removal showed, this run is not finished yet.
+  ShowUnfinished();
   double count = 0;
   double step = 0;
   double position = 0;

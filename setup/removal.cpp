@@ -12,6 +12,8 @@
 
 void Form1::Command5_Click() {
   if (busy_) return;
+  // Whatever the last install or removal showed, this removal is not finished yet.
+  ShowUnfinished();
   // Without a setup list the destination box stays empty, and its "\*.*" would name every
   // file at the root of the drive: nothing is removed then.
   if (vb::Trim(Text2.Text()).empty()) {

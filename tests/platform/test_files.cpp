@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -242,6 +245,15 @@ TEST_F(FileTest, KillDeletesFilesAndPatterns) {
     EXPECT_TRUE(ListFiles("T:\\").empty());
     EXPECT_TRUE(fs::is_empty(root_));
     EXPECT_EQ(ErrorOf([] { Kill("T:\\*.tmp"); }), 53);
+    // A named pipe is no file of the programs: a pattern passes over it and deletes the files
+    // beside it, and by its own name it is 75; it stays a pipe.
+    ASSERT_EQ(::mkfifo((root_ / "pipe.tmp").c_str(), 0600), 0);
+    WriteHost("d.tmp", "");
+    Kill("T:\\*.tmp");
+    EXPECT_FALSE(fs::exists(root_ / "d.tmp"));
+    EXPECT_EQ(ErrorOf([] { Kill("T:\\*.tmp"); }), 53);
+    EXPECT_EQ(ErrorOf([] { Kill("T:\\pipe.tmp"); }), 75);
+    EXPECT_TRUE(fs::is_fifo(fs::symlink_status(root_ / "pipe.tmp")));
 }
 
 TEST_F(FileTest, MkDirAndRmDir) {
@@ -388,12 +400,17 @@ TEST_F(FileTest, EveryWriterWritesThroughAChainOfLinks) {
             FileCopy("T:\\source.bin", platform);
         }
     };
-    // Every entry under the root, hidden ones and links too, with what a link says.
+    // Every entry under the root, hidden ones and links too, with what a link says and what
+    // kind of special file an entry is.
     const auto tree = [this] {
         std::vector<std::string> entries;
         for (auto it = fs::recursive_directory_iterator(root_); it != fs::recursive_directory_iterator(); ++it) {
             std::string entry = it->path().lexically_relative(root_).string();
             if (it->is_symlink()) entry += " -> " + fs::read_symlink(it->path()).string();
+            const fs::file_type type = fs::symlink_status(it->path()).type();
+            if (type == fs::file_type::fifo) entry += " (pipe)";
+            if (type == fs::file_type::socket) entry += " (socket)";
+            if (type == fs::file_type::character) entry += " (device)";
             entries.push_back(entry);
         }
         std::sort(entries.begin(), entries.end());
@@ -460,13 +477,34 @@ TEST_F(FileTest, EveryWriterWritesThroughAChainOfLinks) {
     for (int i = 0; i < 41; ++i) {
         fs::create_symlink("far" + std::to_string(i + 1), root_ / "desk" / ("far" + std::to_string(i)));
     }
+    // A name that is no plain file, there or at the end of its links, is refused the same way
+    // and stays what it was, with nothing written beside it: a named pipe, a link to it, a
+    // socket, and a device like the system's null device reached through a link (where this
+    // user may make one).
+    ASSERT_EQ(::mkfifo((root_ / "desk" / "pipe").c_str(), 0640), 0);
+    fs::create_symlink("../desk/pipe", root_ / "shelf" / "to-pipe");
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (root_ / "shelf" / "deep" / "socket").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    std::vector<fs::path> special = {"desk/pipe", "shelf/to-pipe", "shelf/deep/socket"};
+    if (::mknod((root_ / "desk" / "null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        fs::create_symlink(root_ / "desk" / "null", root_ / "shelf" / "to-null");
+        special.push_back("shelf/to-null");
+    }
+    special.insert(special.end(), {fs::path("desk/a"), fs::path("shelf/b"), head});
     const std::vector<std::string> before = tree();
     for (int writer = kText; writer <= kCopy; ++writer) {
-        for (const fs::path& start : {fs::path("desk/a"), fs::path("shelf/b"), head}) {
+        for (const fs::path& start : special) {
             EXPECT_EQ(ErrorOf([&] { write(writer, start, "never"); }), 75) << writer << " " << start;
             EXPECT_EQ(tree(), before) << writer << " " << start;
         }
     }
+    ::close(listener);
 }
 
 // A writer for another library names its temporary file as every writer does; a long name

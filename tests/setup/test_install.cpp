@@ -1,5 +1,8 @@
 // The install sequence, the shortcut and the chooser, the removal, Exit and Calc.
+#include <QColor>
+#include <QImage>
 #include <QLineEdit>
+#include <QWidget>
 
 #include <csignal>
 #include <filesystem>
@@ -14,6 +17,7 @@
 #include "tests/support/list_clicks.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/real_input.h"
+#include "tests/support/unprivileged.h"
 #include "tests/setup/setup_fixture.h"
 
 namespace {
@@ -303,6 +307,38 @@ TEST_F(SetupTest, AnUnwritableDataFileIsReported) {
   EXPECT_TRUE(drive.Exists("Brantel/odata.dat"));
   EXPECT_TRUE(drive.Exists("Windows/Desktop/Brantel.lnk"));
   EXPECT_EQ(f.Text5.Text(), "Installation not complete");
+
+  // Installed again by a user who owns the folders but whom the permission bits of two
+  // installed files forbid writing them: a program the user may not write is not copied over,
+  // as a data file is not written over; both keep their bytes and bits, nothing is left beside
+  // them, and the end names both.
+  fs::remove(drive.HostFile("Brantel/omravid.dll"));
+  drive.Write("Brantel/omravid.dll", "the user's cross reference");
+  drive.Write("Brantel/Brantel", "#!/bin/sh\necho kept\n");
+  const auto ownedByTheUser = [](const std::string& host) {
+    if (::geteuid() == 0) {
+      ASSERT_EQ(::lchown(host.c_str(), testsupport::kUnprivilegedUid, testsupport::kUnprivilegedGid), 0) << host;
+    }
+  };
+  for (const char* folder : {"Brantel", "Windows"}) {
+    ownedByTheUser(drive.HostFile(folder));
+    for (const auto& e : fs::recursive_directory_iterator(drive.HostFile(folder))) ownedByTheUser(e.path().string());
+  }
+  fs::permissions(drive.HostFile("Brantel/Brantel"), static_cast<fs::perms>(0555));
+  fs::permissions(drive.HostFile("Brantel/omravid.dll"), static_cast<fs::perms>(0444));
+  fs::permissions(drive.HostFile("medium/Brantel"), static_cast<fs::perms>(0755));  // the medium is readable
+  responder.Expect("Path/File access error in C:\\Brantel\\omravid.dll", "Error Manager", vb::vbOK, vb::vbOKOnly);
+  responder.Expect("These files could not be installed in C:\\Brantel:\r\nBrantel\r\nomravid.dll", "Error Manager",
+                   vb::vbOK, vb::vbOKOnly | vb::vbExclamation);
+  testsupport::AsUnprivileged([&] { testsupport::MouseClick(f.Command4); });
+  EXPECT_TRUE(responder.Done());
+  EXPECT_EQ(drive.Read("Brantel/Brantel"), "#!/bin/sh\necho kept\n");
+  EXPECT_EQ(static_cast<unsigned>(fs::status(drive.HostFile("Brantel/Brantel")).permissions() & fs::perms::mask),
+            0555u);
+  EXPECT_EQ(drive.Read("Brantel/omravid.dll"), "the user's cross reference");
+  EXPECT_EQ(drive.Read("Brantel/Moravint"), "#!/bin/sh\necho parts\n");
+  EXPECT_EQ(Listing(drive.HostFile("Brantel")), kInstalled);
+  EXPECT_EQ(f.Text5.Text(), "Installation not complete");
 }
 
 // Files that could not be installed are named at the end, and the finish is not shown as a
@@ -430,6 +466,56 @@ TEST_F(SetupTest, AnInstallOntoADriveThatIsNotThereSaysSoAndMakesNothing) {
   EXPECT_EQ(Listing(drive.HostFile("Brantel")), kInstalled);
   EXPECT_EQ(Lines(drive.Read("Brantel/Brantel.dat")).at(8), "Folder: \\Brantel");
   ExpectFinished(f, "Click EXIT to continue");
+
+  // Every run starts from the unfinished look, so a run after a finished one that is refused
+  // or fails never keeps the green bar and the finished status line: refused, the bar is white
+  // and the status line white and empty; failed, the bar shows the boxes of the files tried.
+  // An install after a removal starts so too.
+  const auto statusShows = [&f] {
+    const QImage shown = f.Text5.Widget()->grab().toImage();
+    const QColor c = shown.pixelColor(shown.width() - 6, shown.height() / 2);
+    return vb::RGB(c.red(), c.green(), c.blue());
+  };
+  const auto expectRefusedLook = [&](const std::string& when) {
+    const vb::Picture bar = f.Picture1.Image();
+    EXPECT_EQ(bar.PixelAt(2, 2), vb::vbWhite) << when;
+    EXPECT_EQ(bar.PixelAt(bar.WidthPx() - 3, bar.HeightPx() - 3), vb::vbWhite) << when;
+    EXPECT_EQ(f.Picture1.BackColor(), vb::vbWhite) << when;
+    EXPECT_EQ(f.Text5.Text(), "") << when;
+    EXPECT_EQ(f.StatusColour, vb::vbWhite) << when;
+    EXPECT_EQ(statusShows(), vb::vbWhite) << when;
+  };
+  ASSERT_EQ(statusShows(), vb::RGB(0, 255, 0));
+  responder.Expect("Drive q: is not available; nothing was installed in q:\\Brantel.", "Error Manager", vb::vbOK,
+                   vb::vbOKOnly | vb::vbExclamation);
+  typeDrive(Qt::Key_Q, "q");
+  testsupport::MouseClick(f.Command4);
+  EXPECT_TRUE(responder.Done());
+  expectRefusedLook("refused after a finished install");
+
+  fs::remove(drive.HostFile("Brantel/Moravint"));
+  fs::create_directories(drive.HostFile("Brantel/Moravint"));  // a copy that cannot be made
+  responder.Expect("These files could not be installed in C:\\Brantel:\r\nMoravint", "Error Manager", vb::vbOK,
+                   vb::vbOKOnly | vb::vbExclamation);
+  typeDrive(Qt::Key_C, "C");
+  testsupport::MouseClick(f.Command4);
+  EXPECT_TRUE(responder.Done());
+  const vb::Picture bar = f.Picture1.Image();
+  EXPECT_EQ(bar.PixelAt(2, 2), vb::RGB(0, 0, 150));
+  EXPECT_EQ(bar.PixelAt(bar.WidthPx() - 3, bar.HeightPx() - 3), vb::vbWhite);
+  EXPECT_EQ(f.Text5.Text(), "Installation not complete");
+  EXPECT_EQ(f.StatusColour, vb::vbWhite);
+  EXPECT_EQ(statusShows(), vb::vbWhite);
+
+  testsupport::MouseClick(f.Command5);
+  ExpectFinished(f, "Click Exit to continue");
+  EXPECT_EQ(statusShows(), vb::RGB(0, 255, 0));
+  responder.Expect("Drive q: is not available; nothing was installed in q:\\Brantel.", "Error Manager", vb::vbOK,
+                   vb::vbOKOnly | vb::vbExclamation);
+  typeDrive(Qt::Key_Q, "q");
+  testsupport::MouseClick(f.Command4);
+  EXPECT_TRUE(responder.Done());
+  expectRefusedLook("refused after a removal");
 }
 
 // A part library and a settings file already in the destination are the user's: installing
