@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextCursor>
 #include <algorithm>
 
 #include "platform/app.h"
@@ -88,8 +89,20 @@ Qt::Alignment ToQtAlignment(int alignment) {
 // The text box's widget: KeyPress runs before the key reaches the box.
 struct TextBoxBridge : public QLineEdit {
   explicit TextBoxBridge(TextBox& box) : box_(box) {
-    QObject::connect(this, &QLineEdit::textEdited, this,
-                     [this](const QString& t) { box_.FromWidget(FromQ(t)); });
+    QObject::connect(this, &QLineEdit::textEdited, this, [this](const QString& t) { Edited(t); });
+  }
+  // What the user typed or pasted, as the program holds it. A letter the text cannot hold is
+  // held as "?", and the box shows that "?" in its place, the cursor after the same letters.
+  void Edited(const QString& t) {
+    const std::string held = FromQ(t);
+    const QString shown = ToQ(held);
+    if (shown != t) {
+      const int at = static_cast<int>(FromQ(t.left(cursorPosition())).size());
+      const QSignalBlocker block(this);
+      setText(shown);
+      setCursorPosition(at);
+    }
+    box_.FromWidget(held);
   }
   void keyPressEvent(QKeyEvent* e) override {
     int k = KeyAsciiOf(e->key(), e->text());
@@ -128,8 +141,22 @@ std::string FromShown(const QString& shown) {
 // The multi-line text box's widget.
 struct MultiLineBridge : public QPlainTextEdit {
   explicit MultiLineBridge(TextBox& box) : box_(box) {
-    QObject::connect(this, &QPlainTextEdit::textChanged, this,
-                     [this] { box_.FromWidget(FromShown(toPlainText())); });
+    QObject::connect(this, &QPlainTextEdit::textChanged, this, [this] { Edited(); });
+  }
+  // As the one-line box: a letter the text cannot hold is held and shown as "?".
+  void Edited() {
+    const QString plain = toPlainText();
+    const std::string held = FromShown(plain);
+    const QString shown = ToShown(held);
+    if (shown != plain) {
+      const int at = static_cast<int>(FromQ(plain.left(textCursor().position())).size());
+      const QSignalBlocker block(this);
+      setPlainText(shown);
+      QTextCursor cursor = textCursor();
+      cursor.setPosition(at);
+      setTextCursor(cursor);
+    }
+    box_.FromWidget(held);
   }
   void keyPressEvent(QKeyEvent* e) override {
     int k = KeyAsciiOf(e->key(), e->text());

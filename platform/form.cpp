@@ -43,7 +43,7 @@ int KeyAsciiOf(int qtKey, const QString& text) {
     return 0;
   if (!text.isEmpty()) {
     const int byte = ByteOf(text.at(0).unicode());
-    return byte < 0 ? 0 : byte;
+    return byte < 0 ? '?' : byte;  // one "?" also for a letter of two halves (an emoji)
   }
   return 0;
 }

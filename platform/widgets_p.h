@@ -82,7 +82,7 @@ class MenuStrip : public QWidget {
 };
 
 // The key code the runtime hands to KeyPress for a key event: the byte of the programs' text
-// for the typed letter (0 when it sends none, also for a letter the text cannot hold).
+// for the typed letter, "?" for a letter the text cannot hold, 0 when the key types none.
 int KeyAsciiOf(int qtKey, const QString& text);
 
 }  // namespace vb

@@ -833,6 +833,17 @@ TEST_F(SaveLoadTest, NamesBeyondAsciiAreSavedListedAndOpenedUnderTheirUtf8Names)
   userinput::Click(w().Command2);
   EXPECT_EQ("not a design of ours", folder.Read("Brantel/" + board));
   EXPECT_EQ((std::vector<std::string>{gruesse, platine, "readme.txt", board}), hostNames());
+  // Typed, such a letter is a "?" in the name box too, and the name is refused.
+  userinput::Clear(w().Text1, w().Text1.Text().size());
+  userinput::Type(w().Text1, "a");
+  userinput::Key(w().Text1.Widget(), 0x03A9, QString(QChar(0x03A9)));
+  userinput::Type(w().Text1, "b.vcd");
+  EXPECT_EQ("a?b.vcd", w().Text1.Text());
+  EXPECT_EQ("a?b.vcd", static_cast<QLineEdit*>(w().Text1.Widget())->text().toStdString());
+  responder.Expect("The design could not be saved in C:\\Brantel\\a?b.vcd:\r\nBad file name or number", "Error");
+  userinput::Click(w().Command2);
+  EXPECT_TRUE(w().Visible());
+  EXPECT_EQ((std::vector<std::string>{gruesse, platine, "readme.txt", board}), hostNames());
   EXPECT_EQ(m().HoleGrid(5, 6, NetNumber), vb::Value(59));
   EXPECT_TRUE(responder.Done());
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -437,6 +438,27 @@ TEST(TextBox, TheHighBytesAreWindows1252LettersOnScreenFromTheKeyboardAndOnTheHo
     EXPECT_EQ(open ? "" : byte, w.Text1.Text());
     keys.clear();
   }
+
+  // A letter the text cannot hold, typed or pasted, is one "?" to KeyPress, in the box's text
+  // and on the screen; so is an emoji, a letter of two halves.
+  const QString omega(QChar(0x03A9)), smile = QString::fromUcs4(U"\U0001F600");
+  w.Text1.SetText("");
+  testsupport::KeyClick(edit, Qt::Key_1, Qt::NoModifier, "1");
+  testsupport::KeyClick(edit, 0x03A9, Qt::NoModifier, omega);
+  testsupport::KeyClick(edit, 0, Qt::NoModifier, smile);
+  EXPECT_EQ((std::vector<int>{'1', '?', '?'}), keys);
+  EXPECT_EQ("1??", w.Text1.Text());
+  EXPECT_EQ("1??", edit->text().toStdString());
+  w.Text1.SetText("");
+  QApplication::clipboard()->setText(QStringLiteral("1") + omega + smile + QStringLiteral("k"));
+  testsupport::KeyClick(edit, Qt::Key_V, Qt::ControlModifier);
+  testsupport::KeyClick(edit, Qt::Key_Home);
+  testsupport::KeyClick(edit, Qt::Key_Delete);
+  EXPECT_EQ("??k", edit->text().toStdString());
+  EXPECT_EQ("??k", w.Text1.Text());
+  testsupport::KeyClick(edit, Qt::Key_End);
+  testsupport::KeyClick(edit, Qt::Key_Backspace, Qt::NoModifier, "\b");
+  EXPECT_EQ("??", edit->text().toStdString());  // the cursor stood after the last letter
 }
 
 }  // namespace
