@@ -101,7 +101,7 @@ void Form1::Form_Load() {
 
 void Form1::ReportScriptError(int number) {
   const std::string& folder = Text1.Text();
-  const std::string list = folder.empty() || folder.back() == '\\' ? folder + "Setup.ini" : folder + "\\Setup.ini";
+  const std::string list = vb::InFolder(folder, "Setup.ini");
   vb::MsgBox(vb::ErrorText(number) + " in " + list, vb::vbOKOnly, "Error Manager");
 }
 

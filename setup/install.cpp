@@ -8,6 +8,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/msgbox.h"
+#include "platform/paths.h"
 #include "platform/strings.h"
 #include "setup/form1.h"
 #include "setup/program.h"
@@ -68,10 +69,8 @@ void Form1::DoInstall() {
   try {
     script = setup::ParseSetupScript(vb::ReadAllBytes("Setup.ini"));
     if (!script.Recognised()) {
-      const std::string& folder = Text1.Text();
-      vb::MsgBox("The first line is not [Setup] in " + folder + (folder.empty() || folder.back() == '\\' ? "" : "\\") +
-                     "Setup.ini",
-                 vb::vbOKOnly, "Error Manager");
+      vb::MsgBox("The first line is not [Setup] in " + vb::InFolder(Text1.Text(), "Setup.ini"), vb::vbOKOnly,
+                 "Error Manager");
       return;
     }
     if (!script.HasFiles()) throw vb::RuntimeError(62);
@@ -103,10 +102,10 @@ void Form1::DoInstall() {
       Refresh();  // the name and the bar show while the copy runs
     });
     bool copied = false;
-    const std::string target = Text2.Text() + "\\" + file;
+    const std::string target = vb::InFolder(Text2.Text(), file);
     Step(trap, target, [&] {
       // The settings file in the destination is the user's: only a missing one is written.
-      if (vb::LCase(file) != "brantel.ini" || !vb::FileExists(target)) vb::FileCopy(Text1.Text() + "\\" + file, target);
+      if (vb::LCase(file) != "brantel.ini" || !vb::FileExists(target)) vb::FileCopy(vb::InFolder(Text1.Text(), file), target);
       copied = true;
     });
     if (!copied) failed.push_back(file);
@@ -117,7 +116,7 @@ void Form1::DoInstall() {
   Step(trap, "", [&] { Text5.SetText("Building Data Files"); });
   Step(trap, "", [&] { BuildDataFiles(failed); });
   bool recorded = false;
-  Step(trap, Text2.Text() + "\\Brantel.dat", [&] {
+  Step(trap, vb::InFolder(Text2.Text(), "Brantel.dat"), [&] {
     WriteInstallRecord();
     recorded = true;
   });
@@ -164,7 +163,7 @@ bool Form1::Step(vb::ErrorTrap& trap, const std::string& place, const std::funct
 void Form1::WriteInstallRecord() {
   const std::string version =
       std::to_string(vb::AppMajor()) + "." + std::to_string(vb::AppMinor()) + "." + std::to_string(vb::AppRevision());
-  vb::TextWriter out(Text2.Text() + "\\Brantel.dat");
+  vb::TextWriter out(vb::InFolder(Text2.Text(), "Brantel.dat"));
   out.PrintLine("Product: Brantel");
   out.PrintLine("Version: " + version);
   out.PrintLine("Installed by: setup");
@@ -192,7 +191,7 @@ void Form1::BuildDataFiles(std::vector<std::string>& failed) {
     try {
       writer();
     } catch (const vb::RuntimeError& e) {
-      vb::MsgBox(e.Description() + " in " + Text2.Text() + "\\" + file, vb::vbOKOnly, "Error Manager");
+      vb::MsgBox(e.Description() + " in " + vb::InFolder(Text2.Text(), file), vb::vbOKOnly, "Error Manager");
       failed.push_back(file);
     }
   };
