@@ -160,7 +160,7 @@ TEST_F(EditActionsTest, DeleteSlideAndMovePins) {
 // into another part). A part is the pins that name its pin 1: Delete, once it has asked,
 // takes the clicked pin and every pin of its part and no other, and repaints their holes;
 // moving a pin relinks the pin of its part that named the hole it left; a block move takes
-// the whole part and nothing else.
+// the whole part and nothing else; Node Edit's reference reaches every pin of the part only.
 TEST_F(EditActionsTest, DeleteTakesEveryPinOfARingThatIsNotWhole) {
   auto& g = m().HoleGrid;
   // The pixels within a quarter pitch of a hole: a pin's rings lie there.
@@ -301,8 +301,8 @@ TEST_F(EditActionsTest, DeleteTakesEveryPinOfARingThatIsNotWhole) {
   for (auto [a, d] : Pins{{3, 17}, {6, 12}, {11, 18}, {6, 14}, {9, 19}, {6, 11}, {6, 13}, {6, 15}, {8, 15}}) ExpectFree(a, d);
 
   // A ring open at its last pin whose pin 2 an older version moved away, pin 1 still naming
-  // the hole it left, and a new part placed there: Block Move on the old part leaves the new
-  // one as it is, and so does Delete with another new part where the link leads.
+  // the hole it left, and a new part placed there: Node Edit and Block Move on the old part
+  // leave the new one as it is, and so does Delete with another new part where the link leads.
   Place("Con5", "j3", {{14, 3}});
   g(14, 7, CompXToo) = 0;
   g(14, 7, CompYToo) = 0;
@@ -311,6 +311,13 @@ TEST_F(EditActionsTest, DeleteTakesEveryPinOfARingThatIsNotWhole) {
   RefreshBoard(app);
   const auto pin144 = look(14, 4);
   ASSERT_NE(look(17, 4), free174);
+  Click(14, 3);  // no mode: Node Edit on pin 1
+  ASSERT_TRUE(app.Form5.Loaded());
+  userinput::Clear(app.Form5().Text7(1), app.Form5().Text7(1).Text().size());
+  userinput::Type(app.Form5().Text7(1), "J9");
+  testsupport::MouseClick(app.Form5().Command1);
+  for (auto [a, d] : Pins{{14, 3}, {17, 4}, {14, 5}, {14, 6}, {14, 7}}) EXPECT_EQ(g(a, d, CompName).Text(), "J9") << a << "," << d;
+  EXPECT_EQ(g(14, 4, CompName).Text(), "TP2");
   Place("Pin1", "tp3", {{8, 10}});  // where pin 1's link will lead
   const auto pin810 = look(8, 10);
   testsupport::MouseClick(f().Command11);
