@@ -493,6 +493,23 @@ TEST_F(EditActionsTest, PlacePartEndsEveryOtherModeAndItsPick) {
     ExpectRing({{3, 8}, {3, 11}}, "W1");
     a += 2;
   }
+
+  // A pin of the part just placed picked by Move a pin, then a tool button: the part is
+  // whole, so it stays as it was and as it shows.
+  const auto look = [&] { return std::vector<vb::Colour>{Pixel(7, 9), Pixel(7.5, 9), Pixel(10, 9), Pixel(10, 9.2)}; };
+  const auto bare = look();
+  Place("Axial", "r3", {{7, 9}, {10, 9}});
+  const auto placed = look();
+  ASSERT_NE(placed, bare);
+  for (auto* tool : {&f().Command3, &f().Command4, &f().Command9, &f().Command11}) {
+    testsupport::MouseClick(f().Command5);
+    Click(tool == &f().Command9 ? 7 : 10, 9);
+    testsupport::MouseClick(*tool);
+    if (tool == &f().Command4) testsupport::MouseClick(f().Command4);
+    ExpectRing({{7, 9}, {10, 9}}, "R3");
+    EXPECT_EQ(g(10, 9, CompName).Text(), "R3");
+    EXPECT_EQ(look(), placed);
+  }
   EXPECT_TRUE(responder.Done());
   EXPECT_EQ(g(3, 8, CompName).Text(), "W1");
 }
