@@ -1,7 +1,6 @@
 #include "editor/module1.h"
 
-#include <vector>
-
+#include "editor/editing/part_moves.h"
 #include "editor/form1.h"
 #include "platform/errors.h"
 #include "platform/msgbox.h"
@@ -29,16 +28,13 @@ const Value& HoleGridTable::operator()(long across, long down, long field) const
 
 long HoleGridTable::Index(const Value& v) { return vb::CLng(v); }
 
+// Every pin of the part is tested, whatever its ring's links hold; on success x, y stay on
+// pin 1.
 void CheckBlockMove(Brantel& app, int& x, int& y, int dx, int dy) {
   Module1& m = app.m;
-  auto& g = m.HoleGrid;
-  const int startX = x, startY = y;
-  std::vector<bool> met(HoleGridTable::kSize * HoleGridTable::kSize, false);
-  for (;;) {
-    // The last pin names pin 1 both as its owner and as its next pin.
-    const bool last = g(x, y, CompXFrom) == g(x, y, CompXToo) && g(x, y, CompYFrom) == g(x, y, CompYToo);
-    if (Value(x + dx) < Value(1) || Value(y + dy) < Value(1) || Value(x + dx) > m.HolesAcross ||
-        Value(y + dy) > m.HolesDown) {
+  for (const HolePos& pin : PartPins(m.HoleGrid, {x, y})) {
+    if (Value(pin.x + dx) < Value(1) || Value(pin.y + dy) < Value(1) || Value(pin.x + dx) > m.HolesAcross ||
+        Value(pin.y + dy) > m.HolesDown) {
       auto& form = app.Form1();
       form.Picture1.SetMousePointer(vb::vbDefault);
       m.BlockMoving = false;
@@ -50,18 +46,5 @@ void CheckBlockMove(Brantel& app, int& x, int& y, int dx, int dy) {
       vb::MsgBox("One or more pins are off the board", vb::vbOKOnly + vb::vbCritical, "Block Move Error");
       return;
     }
-    met[x * HoleGridTable::kSize + y] = true;
-    const int nx = vb::CInt(g(x, y, CompXToo)), ny = vb::CInt(g(x, y, CompYToo));
-    // A ring that does not lead back to its pin 1 ends at the first link that leaves it.
-    const bool broken = nx < 1 || ny < 1 || nx >= HoleGridTable::kSize || ny >= HoleGridTable::kSize ||
-                        (!last && met[nx * HoleGridTable::kSize + ny]);
-    if (broken) {
-      x = startX;
-      y = startY;
-      return;
-    }
-    x = nx;
-    y = ny;
-    if (last) return;
   }
 }

@@ -40,9 +40,9 @@ void Form1::BlockMoveClick(int) {
     m.EditHoleY = 0;
     return;
   }
-  const HolePos pin1 = OwnerOf(g, {m.PrevPinX, m.PrevPinY});
+  const HolePos pin1 = PartOwner(g, {m.PrevPinX, m.PrevPinY});
   if (pin1.x == 0 || pin1.y == 0) {
-    // The picked hole no longer holds a pin.
+    // The picked hole no longer holds a pin, or one of no part a pin 1 can be found for.
     m.PrevPinX = 0;
     m.PrevPinY = 0;
     m.EditHoleX = 0;
@@ -54,6 +54,7 @@ void Form1::BlockMoveClick(int) {
   SetHole(m, m.EditHoleX, m.EditHoleY, 0, kNothing);
   CheckBlockMove(app, m.EditHoleX, m.EditHoleY, dX, dY);
   if (m.EditHoleX == 0 || m.EditHoleY == 0) return;
+  const std::vector<HolePos> pins = PartPins(g, pin1);
   if (!MovePartBy(g, pin1, dX, dY, [this](long x, long y) { KillGrid(x, y); })) {
     // A target hole is taken by another part: nothing moved; the pick stays.
     RefreshBoard(app);
@@ -64,6 +65,11 @@ void Form1::BlockMoveClick(int) {
   m.PrevPinY = 0;
   Picture1.SetMousePointer(vb::vbDefault);
   SetHole(m, pin1.x + dX, pin1.y + dY, 0, kNothing);
+  // Each pin's old and new hole is repainted too, should the links not lead to every pin.
+  for (const HolePos& p : pins) {
+    SetHole(m, p.x, p.y, 0, kNothing);
+    SetHole(m, p.x + dX, p.y + dY, 0, kNothing);
+  }
   auto r = m.RedrawRect;
   ReDrawFT(r[0], r[1], r[2], r[3], 0);
 }
@@ -108,8 +114,8 @@ void Form1::MovePinClick(int) {
 
 // Removes the whole part the clicked pin belongs to, after asking; a click on a free hole
 // only ends the mode. Whatever the links hold (a ring left open while a part was placed, or
-// one an older version damaged), the clicked pin goes, with every pin the walks from it and
-// from its pin 1 reach.
+// one an older version damaged), the clicked pin goes with every pin of its part, and no pin
+// of another part goes with it.
 void Form1::DeleteClick(int) {
   auto& g = m.HoleGrid;
   const int x = m.EditHoleX, y = m.EditHoleY;
@@ -117,7 +123,7 @@ void Form1::DeleteClick(int) {
     if (vb::MsgBox("Are you sure?", vb::vbYesNo + vb::vbCritical, "Delete Component") == vb::vbNo) return;
     m.DoneFlag = false;
     SetHole(m, x, y, 0, kNothing);
-    for (const HolePos& pin : PinsToDelete(g, {x, y})) {
+    for (const HolePos& pin : PartPins(g, {x, y})) {
       KillGrid(pin.x, pin.y);
       SetHole(m, pin.x, pin.y, 0, kNothing);  // the hole, free now, is repainted
     }

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
+#include "editor/editing/part_moves.h"
 #include "editor/editing/strips.h"
 #include "editor/form1.h"
 #include "platform/errors.h"
@@ -100,9 +102,15 @@ void Form5::Command1_Click() {
     }
   }
   g(x, y, PinNumber) = numbers[0];
-  SetHole(m, x, y, CompName, vb::Trim(Text7(1).Text()));
-  SetHole(m, x, y, CompValue, vb::Trim(Text7(2).Text()));
-  SetHole(m, x, y, CompPackage, vb::Trim(Text7(3).Text()));
+  // The reference, value and package go to every pin of the part, and to no pin of another
+  // part its links may lead into; an empty box changes none of them.
+  const std::vector<HolePos> part = PartPins(g, {x, y});
+  for (int i = 1; i <= 3; ++i) {
+    const std::string text = vb::Trim(Text7(i).Text());
+    if (!text.empty())
+      for (const HolePos& p : part) g(p.x, p.y, kNodeBoxes[i].field) = text;
+    SetHole(m, x, y, 0, Value(std::string()));
+  }
   g(x, y, NetName) = vb::Trim(Text7(4).Text());
   g(x, y, NetNumber) = numbers[5];
   g(x, y, KelmNet) = numbers[6];

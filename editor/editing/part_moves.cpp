@@ -1,4 +1,4 @@
-// Ring walks of the delete, move-pin and block-move actions.
+// The parts the delete, move-pin and block-move actions take, and their ring walks.
 #include "editor/editing/part_moves.h"
 
 #include <algorithm>
@@ -41,45 +41,62 @@ bool IsPin(const HoleGridTable& g, HolePos h) {
   return InGrid(h) && (!IsFree(g, h) || g(h.x, h.y, CompXToo) != Value(0) || g(h.x, h.y, CompYToo) != Value(0));
 }
 
-std::vector<HolePos> PinsToDelete(const HoleGridTable& g, HolePos h) {
+namespace {
+
+bool IsPin1(const HoleGridTable& g, HolePos h) { return InGrid(h) && OwnerOf(g, h) == h; }
+
+bool Contains(const std::vector<HolePos>& pins, HolePos h) { return std::find(pins.begin(), pins.end(), h) != pins.end(); }
+
+}  // namespace
+
+HolePos PartOwner(const HoleGridTable& g, HolePos h) {
+  const HolePos key = OwnerOf(g, h);
+  if (IsPin1(g, key)) return key;
+  for (const HolePos& p : RingFrom(g, h)) {
+    if (p == h || !IsPin1(g, p)) continue;
+    return Contains(RingFrom(g, p), h) ? p : HolePos{};
+  }
+  return {};
+}
+
+std::vector<HolePos> PartPins(const HoleGridTable& g, HolePos h) {
   std::vector<HolePos> pins{h};
-  for (const HolePos start : {h, OwnerOf(g, h)}) {
-    for (const HolePos& p : RingFrom(g, start)) {
-      if (IsPin(g, p) && std::find(pins.begin(), pins.end(), p) == pins.end()) pins.push_back(p);
+  const HolePos none{}, key = OwnerOf(g, h), owner = PartOwner(g, h);
+  for (long y = 1; y < HoleGridTable::kSize; ++y) {
+    for (long x = 1; x < HoleGridTable::kSize; ++x) {
+      const HolePos p{x, y};
+      if (p == h || !IsPin(g, p)) continue;
+      const HolePos its = OwnerOf(g, p);
+      // Only a pin whose key names no pin 1 needs its ring to tell its part.
+      const bool same = (key != none && its == key) ||
+                        (owner != none && (its == owner || (!IsPin1(g, its) && PartOwner(g, p) == owner)));
+      if (same) pins.push_back(p);
     }
   }
   return pins;
 }
 
 void MovePinRecord(HoleGridTable& g, HolePos from, HolePos to) {
+  // The part is taken while from still holds the record, and the new hole joins it.
+  std::vector<HolePos> part = PartPins(g, from);
   for (int k : kCopied) g(to.x, to.y, k) = g(from.x, from.y, k);
+  part.front() = to;
   const bool ownerMoves = OwnerOf(g, from) == from;
-  // Once round the ring from the moved pin: its predecessor is the pin that still names the
-  // old hole as its next.
-  auto relink = [&](HolePos p) {
-    if (NextOf(g, p) != from) return false;
-    g(p.x, p.y, CompXToo) = to.x;
-    g(p.x, p.y, CompYToo) = to.y;
-    return true;
-  };
-  for (const HolePos& p : RingFrom(g, to)) {
-    if (ownerMoves) {
+  for (const HolePos& p : part) {
+    if (ownerMoves && OwnerOf(g, p) == from) {
       g(p.x, p.y, CompXFrom) = to.x;
       g(p.x, p.y, CompYFrom) = to.y;
     }
-    if (relink(p)) return;
-  }
-  // An open ring ends before it comes back round: the pin before from lies between pin 1
-  // and from. Pin 1 itself has no pin before it.
-  if (ownerMoves) return;
-  for (const HolePos& p : RingFrom(g, OwnerOf(g, to))) {
-    if (p == to || relink(p)) return;
+    if (NextOf(g, p) == from) {
+      g(p.x, p.y, CompXToo) = to.x;
+      g(p.x, p.y, CompYToo) = to.y;
+    }
   }
 }
 
 bool MovePartBy(HoleGridTable& g, HolePos pin1, long dx, long dy, const std::function<void(long, long)>& clear) {
-  const std::vector<HolePos> pins = RingFrom(g, pin1);
-  if (pins.empty()) return false;
+  if (!IsPin(g, pin1)) return false;
+  const std::vector<HolePos> pins = PartPins(g, pin1);
   for (const HolePos& s : pins) {
     const HolePos t{s.x + dx, s.y + dy};
     if (!InGrid(t)) return false;

@@ -156,8 +156,11 @@ TEST_F(EditActionsTest, DeleteSlideAndMovePins) {
 
 // Rings that are not whole: one left open by a placement (its last pin names no next pin),
 // and what older versions left of one (a pin 1 naming a hole its pin left, a pin whose owner
-// holds no pin, a stray last pin). Moving a pin keeps the ring's links, and Delete, once it
-// has asked, takes the clicked pin and every pin linked to it, and repaints their holes.
+// holds no pin, a stray last pin, a pin away from the hole its pin 1 names, links that lead
+// into another part). A part is the pins that name its pin 1: Delete, once it has asked,
+// takes the clicked pin and every pin of its part and no other, and repaints their holes;
+// moving a pin relinks the pin of its part that named the hole it left; a block move takes
+// the whole part and nothing else; Node Edit's reference reaches every pin of the part only.
 TEST_F(EditActionsTest, DeleteTakesEveryPinOfARingThatIsNotWhole) {
   auto& g = m().HoleGrid;
   // The pixels within a quarter pitch of a hole: a pin's rings lie there.
@@ -222,6 +225,127 @@ TEST_F(EditActionsTest, DeleteTakesEveryPinOfARingThatIsNotWhole) {
   ExpectFree(14, 4);
   EXPECT_EQ(look(14, 4), free144);
   EXPECT_EQ(look(12, 7), free127);
+
+  // A larger board for what older versions left where the links leave a part.
+  Board(26, 20);
+  const auto free256 = look(25, 6), free812 = look(8, 12), free174 = look(17, 4);
+  // The pin record as an older version moved it: copied, its old hole cleared, no relinking.
+  auto carry = [&](int a, int d, int toA, int toD) {
+    for (int k = PinNumber; k <= XYs; ++k)
+      if (k != KelmNet) g(toA, toD, k) = g(a, d, k);
+    f().KillGrid(a, d);
+  };
+  auto nextIs = [&](int a, int d, int na, int nd, const std::string& what) {
+    EXPECT_EQ(std::make_pair(g(a, d, CompXToo), g(a, d, CompYToo)), std::make_pair(Value(na), Value(nd))) << what;
+  };
+
+  // A two-pin part whose pin 2 lies away from the hole pin 1 names: a block move takes both
+  // pins, and one Delete clears both holes.
+  Place("Axial", "r2", {{21, 9}, {25, 8}});
+  carry(25, 8, 25, 6);
+  RefreshBoard(app);
+  ASSERT_NE(look(25, 6), free256);
+  testsupport::MouseClick(f().Command11);
+  Click(21, 9);
+  responder.Expect("One or more pins are off the board", "Block Move Error", vb::vbOK, vb::vbOKOnly | vb::vbCritical);
+  Click(21, 3);  // pin 2 would leave the board
+  EXPECT_TRUE(responder.Done());
+  EXPECT_FALSE(m().BlockMoving);
+  EXPECT_EQ(g(25, 6, CompName).Text(), "R2");
+  EXPECT_EQ(g(21, 9, CompName).Text(), "R2");
+  ExpectFree(21, 3);
+  testsupport::MouseClick(f().Command11);
+  Click(21, 9);
+  Click(19, 12);
+  EXPECT_EQ(g(19, 12, CompXFrom), Value(19));
+  EXPECT_EQ(g(23, 9, CompXFrom), Value(19));
+  EXPECT_EQ(g(23, 9, CompYFrom), Value(12));
+  EXPECT_EQ(g(23, 9, CompName).Text(), "R2");
+  ExpectFree(21, 9);
+  ExpectFree(25, 6);
+  EXPECT_EQ(look(25, 6), free256);
+  deleteAt(19, 12);
+  ExpectFree(19, 12);
+  ExpectFree(23, 9);
+
+  // A five-pin part whose ring is open at pin 1's link, then in the middle: the pin before
+  // the moved one is relinked all the same.
+  Place("Con5", "j6", {{6, 11}});
+  testsupport::MouseClick(f().Command5);
+  Click(6, 13);
+  Click(8, 15);
+  ExpectRing({{6, 11}, {6, 12}, {8, 15}, {6, 14}, {6, 15}}, "whole ring, pin 3 moved");
+  g(6, 11, CompXToo) = 0;
+  g(6, 11, CompYToo) = 0;
+  testsupport::MouseClick(f().Command5);
+  Click(8, 15);
+  Click(11, 18);
+  nextIs(6, 12, 11, 18, "pin 2 after pin 3 left a ring open at pin 1");
+  ExpectFree(8, 15);
+  g(6, 11, CompXToo) = 6;
+  g(6, 11, CompYToo) = 12;
+  g(11, 18, CompXToo) = 0;
+  g(11, 18, CompYToo) = 0;
+  testsupport::MouseClick(f().Command5);
+  Click(6, 15);
+  Click(9, 19);
+  nextIs(6, 14, 9, 19, "pin 4 after pin 5 left a ring open at pin 3");
+  nextIs(9, 19, 6, 11, "pin 5 moved");
+  testsupport::MouseClick(f().Command5);
+  Click(6, 11);  // pin 1: every pin takes the new owner, and pin 5 names it as its next
+  Click(3, 17);
+  for (auto [a, d] : Pins{{3, 17}, {6, 12}, {11, 18}, {6, 14}, {9, 19}})
+    EXPECT_EQ(std::make_pair(g(a, d, CompXFrom), g(a, d, CompYFrom)), std::make_pair(Value(3), Value(17))) << a << "," << d;
+  nextIs(9, 19, 3, 17, "pin 5 after pin 1 moved");
+  deleteAt(6, 14);
+  for (auto [a, d] : Pins{{3, 17}, {6, 12}, {11, 18}, {6, 14}, {9, 19}, {6, 11}, {6, 13}, {6, 15}, {8, 15}}) ExpectFree(a, d);
+
+  // A ring open at its last pin whose pin 2 an older version moved away, pin 1 still naming
+  // the hole it left, and a new part placed there: Node Edit and Block Move on the old part
+  // leave the new one as it is, and so does Delete with another new part where the link leads.
+  Place("Con5", "j3", {{14, 3}});
+  g(14, 7, CompXToo) = 0;
+  g(14, 7, CompYToo) = 0;
+  carry(14, 4, 17, 4);
+  Place("Pin1", "tp2", {{14, 4}});
+  RefreshBoard(app);
+  const auto pin144 = look(14, 4);
+  ASSERT_NE(look(17, 4), free174);
+  Click(14, 3);  // no mode: Node Edit on pin 1
+  ASSERT_TRUE(app.Form5.Loaded());
+  userinput::Clear(app.Form5().Text7(1), app.Form5().Text7(1).Text().size());
+  userinput::Type(app.Form5().Text7(1), "J9");
+  testsupport::MouseClick(app.Form5().Command1);
+  for (auto [a, d] : Pins{{14, 3}, {17, 4}, {14, 5}, {14, 6}, {14, 7}}) EXPECT_EQ(g(a, d, CompName).Text(), "J9") << a << "," << d;
+  EXPECT_EQ(g(14, 4, CompName).Text(), "TP2");
+  Place("Pin1", "tp3", {{8, 10}});  // where pin 1's link will lead
+  const auto pin810 = look(8, 10);
+  testsupport::MouseClick(f().Command11);
+  Click(14, 5);
+  Click(8, 11);  // by (-6, 6)
+  for (auto [a, d] : Pins{{8, 9}, {11, 10}, {8, 11}, {8, 12}, {8, 13}})
+    EXPECT_EQ(std::make_pair(g(a, d, CompXFrom), g(a, d, CompYFrom)), std::make_pair(Value(8), Value(9))) << a << "," << d;
+  for (auto [a, d] : Pins{{14, 3}, {17, 4}, {14, 5}, {14, 6}, {14, 7}}) ExpectFree(a, d);
+  ExpectRing({{14, 4}}, "the new part after the block move");
+  ExpectRing({{8, 10}}, "the part the moved link leads to");
+  EXPECT_EQ(look(17, 4), free174);
+  EXPECT_EQ(look(14, 4), pin144);
+  deleteAt(8, 9);
+  for (auto [a, d] : Pins{{8, 9}, {11, 10}, {8, 11}, {8, 12}, {8, 13}}) ExpectFree(a, d);
+  ExpectRing({{8, 10}}, "the new part after Delete");
+  EXPECT_EQ(g(8, 10, CompName).Text(), "TP3");
+  EXPECT_EQ(look(8, 10), pin810);
+  EXPECT_EQ(look(8, 12), free812);
+
+  // A stray pin that names no owner and only a next pin, here the new part's hole: Delete
+  // asks, and takes the stray pin alone.
+  g(2, 19, CompXToo) = 14;
+  g(2, 19, CompYToo) = 4;
+  g(2, 19, CompName) = "R8";
+  deleteAt(2, 19);
+  ExpectFree(2, 19);
+  ExpectRing({{14, 4}}, "the new part after a stray pin's Delete");
+  EXPECT_EQ(look(14, 4), pin144);
 }
 
 TEST_F(EditActionsTest, BlockMoveMovesTheWholePartOrNothing) {
@@ -368,6 +492,23 @@ TEST_F(EditActionsTest, PlacePartEndsEveryOtherModeAndItsPick) {
     ExpectRing({{a, 2}, {a, 4}}, "new jumper");
     ExpectRing({{3, 8}, {3, 11}}, "W1");
     a += 2;
+  }
+
+  // A pin of the part just placed picked by Move a pin, then a tool button: the part is
+  // whole, so it stays as it was and as it shows.
+  const auto look = [&] { return std::vector<vb::Colour>{Pixel(7, 9), Pixel(7.5, 9), Pixel(10, 9), Pixel(10, 9.2)}; };
+  const auto bare = look();
+  Place("Axial", "r3", {{7, 9}, {10, 9}});
+  const auto placed = look();
+  ASSERT_NE(placed, bare);
+  for (auto* tool : {&f().Command3, &f().Command4, &f().Command9, &f().Command11}) {
+    testsupport::MouseClick(f().Command5);
+    Click(tool == &f().Command9 ? 7 : 10, 9);
+    testsupport::MouseClick(*tool);
+    if (tool == &f().Command4) testsupport::MouseClick(f().Command4);
+    ExpectRing({{7, 9}, {10, 9}}, "R3");
+    EXPECT_EQ(g(10, 9, CompName).Text(), "R3");
+    EXPECT_EQ(look(), placed);
   }
   EXPECT_TRUE(responder.Done());
   EXPECT_EQ(g(3, 8, CompName).Text(), "W1");

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
+#include <vector>
 
 #include <QCursor>
 #include <QLineEdit>
@@ -285,12 +286,17 @@ TEST_F(PlacingWindowTest, NoPartWithAnOpenRingIsSavedAndOneOpenedCanBeDeleted) {
   ASSERT_EQ(BuildDesignText(saved, DesignHeader{1, f().Text1.Text(), f().Text2.Text()}, open), "");
   ASSERT_NE(open.find("|1|1||10|10|0|0||Res1K|"), std::string::npos);
   ASSERT_NE(open.find("|2|1||20|5|0|0||Res1K|"), std::string::npos);
-  // A Save that fails changes nothing: the placement goes on where it was.
+  // A Save that fails changes nothing: the placement goes on where it was, every field of
+  // the pin placed as it was, the part record too.
+  std::vector<Value> pin1;
+  for (int k = 0; k < HoleGridTable::kFields; ++k) pin1.push_back(g(10, 10, k));
+  ASSERT_EQ(pin1[XYs].Text(), libtest::Record("Res1K") + " ");
   std::filesystem::create_directory(folder.HostFile("taken.vcd"));
   responder.Expect("The design could not be saved in C:\\taken.vcd:\r\n" + vb::RuntimeError(75).Description(), "Error");
   SaveOrOpen("taken.vcd", true);
   EXPECT_TRUE(responder.Done());
   EXPECT_TRUE(m().PlacingPart);
+  for (int k = 0; k < HoleGridTable::kFields; ++k) EXPECT_EQ(g(10, 10, k), pin1[static_cast<std::size_t>(k)]) << "field " << k;
   EXPECT_EQ(g(10, 10, PinNumber), Value(1));
   EXPECT_EQ(g(10, 10, CompPackage).Text(), "Res1K");
   SaveOrOpen("half.vcd", true);

@@ -540,6 +540,62 @@ TEST_F(SaveLoadTest, ADesignWithItsHolesOnOnePositionOpensLaidOut) {
   f().Command2_Click();  // Build
   EXPECT_EQ(holePixel(9, 8), ring);
   EXPECT_TRUE(responder.Done());
+
+  // Holes all at 0|0, a one-row design with its holes stacked, and the design above again:
+  // each opens as the same design undamaged does, every hole where that one has it, at its
+  // pitch, and the board picture the same to the pixel.
+  const auto file = [&](const std::string& name, bool save) {
+    testsupport::MouseClick(f().Command8);
+    w().Text1.SetText(name);
+    testsupport::MouseClick(save ? w().Command2 : w().Command1);
+  };
+  struct Shown {
+    std::vector<double> positions;
+    double pitch = 0;
+    QImage picture;
+  };
+  const auto shown = [&](int across, int down) {
+    Shown v;
+    for (int d = 1; d <= down; ++d)
+      for (int a = 1; a <= across; ++a)
+        for (int k : {HoleX, HoleY}) v.positions.push_back(m().HoleGrid(a, d, k).Num());
+    v.pitch = m().HolePitch.Num();
+    v.picture = f().Picture1.Image().Image();
+    return v;
+  };
+  struct Damage {
+    int across, down;
+    std::string position;
+  };
+  for (const Damage& damage : {Damage{12, 9, "0|0|"}, Damage{12, 1, "480|240|"}, Damage{12, 9, "480|240|"}}) {
+    const int across = damage.across, down = damage.down;
+    SCOPED_TRACE(std::to_string(across) + " x " + std::to_string(down) + " at " + damage.position);
+    Board(across, down);
+    parttest::PlacePart(m(), {{2, 1}, {9, 1}}, "Axial 0.3 AR 2 2 1 A 0 0 0 .5 A 0 .5 0 0 *", "R4", "2K2");
+    file("whole.vcd", true);
+    Board(15, 15);
+    const double other = m().HolePitch.Num();
+    file("whole.vcd", false);
+    const Shown whole = shown(across, down);
+    ASSERT_GT(whole.pitch, 0);
+    ASSERT_NE(whole.pitch, other);
+    ASSERT_FALSE(whole.picture.isNull());
+    ASSERT_EQ(whole.positions[2 * (across - 1)], (across - 1) * whole.pitch);
+    std::string damaged;
+    std::istringstream in(folder.Read("Brantel/whole.vcd"));
+    for (std::string line; std::getline(in, line, '\n');) {
+      if (std::count(line.begin(), line.end(), '|') == 19) line = damage.position + line.substr(line.find('|', line.find('|') + 1) + 1);
+      damaged += line + "\n";
+    }
+    folder.Write("Brantel/damaged.vcd", damaged);
+    Board(15, 15);
+    file("damaged.vcd", false);
+    const Shown opened = shown(across, down);
+    EXPECT_EQ(opened.positions, whole.positions);
+    EXPECT_EQ(opened.pitch, whole.pitch);
+    EXPECT_TRUE(opened.picture == whole.picture);
+    EXPECT_EQ(m().HoleGrid(9, 1, CompName).Text(), "R4");
+  }
 }
 
 TEST_F(SaveLoadTest, DamagedOrMissingFilesLeaveTheBoardAsItWas) {
