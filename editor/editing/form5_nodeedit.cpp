@@ -109,8 +109,8 @@ void Form5::Command1_Click() {
     const std::string text = vb::Trim(Text7(i).Text());
     if (!text.empty())
       for (const HolePos& p : part) g(p.x, p.y, kNodeBoxes[i].field) = text;
-    SetHole(m, x, y, 0, Value(std::string()));
   }
+  SetHole(m, x, y, 0, Value(std::string()));  // marks the part for the repaint
   g(x, y, NetName) = vb::Trim(Text7(4).Text());
   g(x, y, NetNumber) = numbers[5];
   g(x, y, KelmNet) = numbers[6];
