@@ -485,13 +485,17 @@ TEST_F(SetupTest, AnInstallOntoADriveThatIsNotThereSaysSoAndMakesNothing) {
     EXPECT_EQ(f.StatusColour, vb::vbWhite) << when;
     EXPECT_EQ(statusShows(), vb::vbWhite) << when;
   };
+  // Install on drive q:, which is not there: refused, and the window looks unfinished.
+  const auto refuseQ = [&](const std::string& when) {
+    responder.Expect("Drive q: is not available; nothing was installed in q:\\Brantel.", "Error Manager", vb::vbOK,
+                     vb::vbOKOnly | vb::vbExclamation);
+    typeDrive(Qt::Key_Q, "q");
+    testsupport::MouseClick(f.Command4);
+    EXPECT_TRUE(responder.Done()) << when;
+    expectRefusedLook(when);
+  };
   ASSERT_EQ(statusShows(), vb::RGB(0, 255, 0));
-  responder.Expect("Drive q: is not available; nothing was installed in q:\\Brantel.", "Error Manager", vb::vbOK,
-                   vb::vbOKOnly | vb::vbExclamation);
-  typeDrive(Qt::Key_Q, "q");
-  testsupport::MouseClick(f.Command4);
-  EXPECT_TRUE(responder.Done());
-  expectRefusedLook("refused after a finished install");
+  refuseQ("refused after a finished install");
 
   fs::remove(drive.HostFile("Brantel/Moravint"));
   fs::create_directories(drive.HostFile("Brantel/Moravint"));  // a copy that cannot be made
@@ -510,12 +514,7 @@ TEST_F(SetupTest, AnInstallOntoADriveThatIsNotThereSaysSoAndMakesNothing) {
   testsupport::MouseClick(f.Command5);
   ExpectFinished(f, "Click Exit to continue");
   EXPECT_EQ(statusShows(), vb::RGB(0, 255, 0));
-  responder.Expect("Drive q: is not available; nothing was installed in q:\\Brantel.", "Error Manager", vb::vbOK,
-                   vb::vbOKOnly | vb::vbExclamation);
-  typeDrive(Qt::Key_Q, "q");
-  testsupport::MouseClick(f.Command4);
-  EXPECT_TRUE(responder.Done());
-  expectRefusedLook("refused after a removal");
+  refuseQ("refused after a removal");
 }
 
 // A part library and a settings file already in the destination are the user's: installing
