@@ -730,8 +730,8 @@ TEST_F(SaveLoadTest, WindowLifeListsAndClicks) {
   EXPECT_EQ("Load/Save", w().Caption());
 }
 
-// The Save/Load window shown again gives the focus back to the file list last clicked, and Tab
-// moves from the name box into it: neither picks a design. Save then writes only under the
+// The Save/Load window shown again gives the focus back to the file list last clicked, and
+// Shift+Tab moves from the name box into it: neither picks a design. Save then writes only under the
 // name the user gave.
 TEST_F(SaveLoadTest, TheFocusComingBackToTheFileListPicksNoDesignToSaveOver) {
   f().Show();
@@ -764,7 +764,7 @@ TEST_F(SaveLoadTest, TheFocusComingBackToTheFileListPicksNoDesignToSaveOver) {
   EXPECT_TRUE(w().Visible());
   EXPECT_TRUE(other == folder.Read("Brantel/aaa_other.vcd"));
 
-  // A name typed, then Tab into the list: the name stays and is the one saved.
+  // A name typed, then Shift+Tab into the list: the name stays and is the one saved.
   testsupport::MouseClick(w().Text1);
   userinput::Clear(w().Text1, w().Text1.Text().size());
   userinput::Type(w().Text1, "mine.vcd");
