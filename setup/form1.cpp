@@ -13,13 +13,6 @@
 #include "setup/setup_script.h"
 #include "setup/ula.h"
 
-namespace {
-
-// The progress bar's background until an install or a removal has finished.
-constexpr vb::Colour kBarWhite = vb::RGB(255, 255, 255);
-
-}  // namespace
-
 Form1::Form1(Setup& owner)
     : vb::Form(owner, "Form1"),
       app(owner),
@@ -91,7 +84,7 @@ void Form1::Form_Load() {
     }
   }
   Text1.SetText(Dir1.Path());
-  Picture1.SetBackColor(kBarWhite);
+  Picture1.SetBackColor(vb::vbWhite);
   // Nobody operates the folder lists.
   Dir1.SetEnabled(false);
   Dir2.SetEnabled(false);
@@ -123,7 +116,7 @@ void Form1::SetStatusColour(vb::Colour c) {
 }
 
 void Form1::ShowUnfinished() {
-  Picture1.SetBackColor(kBarWhite);  // clears the bar as well
+  Picture1.SetBackColor(vb::vbWhite);  // clears the bar as well
   SetStatusColour(vb::vbWhite);
   Text5.SetText("");
 }
