@@ -64,8 +64,8 @@ void Form1::BlockMoveClick(int) {
   m.PrevPinX = 0;
   m.PrevPinY = 0;
   Picture1.SetMousePointer(vb::vbDefault);
-  SetHole(m, pin1.x + dX, pin1.y + dY, 0, kNothing);
-  // Each pin's old and new hole is repainted too, should the links not lead to every pin.
+  // Each pin's old and new hole is repainted (pin 1 first), should the links not lead to
+  // every pin.
   for (const HolePos& p : pins) {
     SetHole(m, p.x, p.y, 0, kNothing);
     SetHole(m, p.x + dX, p.y + dY, 0, kNothing);
