@@ -7,12 +7,12 @@ namespace netlist {
 namespace {
 
 // The lines of a text, each without its end (CR LF, LF or a lone CR). The text ends at an
-// end-of-file mark (0x1A), and empty lines at its end are no more lines: editors and other
-// tools leave both after the last block.
+// end-of-file mark (0x1A), and empty lines or lines of spaces and tabs at its end are no more
+// lines: editors and other tools leave them after the last block.
 class LineCursor {
  public:
   explicit LineCursor(std::string_view data) : data_(data.substr(0, data.find('\x1a'))) {}
-  bool AtEnd() const { return data_.find_first_not_of("\r\n", pos_) == std::string_view::npos; }
+  bool AtEnd() const { return data_.find_first_not_of("\r\n \t", pos_) == std::string_view::npos; }
   // The next line, or false at the end of the text.
   bool Next(std::string_view& line) {
     if (AtEnd()) return false;

@@ -1,8 +1,9 @@
 // The board picture, pixel for pixel, against reference images kept beside this file: strips
 // across and down, cut gaps and drill marks, pads, label preview, the trace side, zoom, a
 // partial repaint and every default part record; and against a program that draws the board
-// for the first time, after random edits. Run with BRANTEL_WRITE_BOARD_IMAGES=1 to
-// write the references afresh (only when a change of the picture is meant).
+// for the first time, after random edits. The references lie in tests/editor/board_images of
+// the source tree (BRANTEL_BOARD_IMAGES, set by the build). Run with BRANTEL_WRITE_BOARD_IMAGES=1
+// to write the references afresh (only when a change of the picture is meant).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -23,7 +24,7 @@ namespace {
 constexpr vb::Colour kStrip = vb::RGB(215, 140, 60);
 constexpr vb::Colour kBoard = vb::RGB(225, 215, 160);
 
-std::filesystem::path ReferenceFolder() { return std::filesystem::path(__FILE__).parent_path() / "board_images"; }
+std::filesystem::path ReferenceFolder() { return BRANTEL_BOARD_IMAGES; }
 
 class BoardImages : public EditorTest {
  protected:

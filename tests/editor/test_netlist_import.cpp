@@ -50,11 +50,12 @@ TEST_F(NetlistImport, MessagesForEachKindOfBadFileAndNothingChanges) {
   Board(4, 4);
   parttest::PlacePart(m(), {{1, 1}, {3, 2}}, "AXIAL 0.4 AR 2 2 1 *", "R7", "2K2");
   // Good files: as exported; spare block lines holding text; no component blocks at all; empty
-  // lines or an end-of-file mark (and whatever follows it) after the last block.
+  // lines, lines of blanks or an end-of-file mark (and whatever follows it) after the last block.
   const std::string good[] = {kNetlist, "[\r\nR1\r\nAXIAL\r\n1K\r\nnote\r\n[\r\n(\r\n]\n(\nN00003\nR1-1\n)",
                               "(\r\nN00002\r\nS2-1\r\n)\r\n", kNetlist + "\r\n\n\r\n",
                               kNetlist + "\x1a", "(\r\nN00002\r\nS2-1\r\n)\x1a(\r\nN9\r\n",
-                              "[\r\nR1\r\nAXIAL\r\n1K\r\n]\r\n\r\n\x1a"};
+                              "[\r\nR1\r\nAXIAL\r\n1K\r\n]\r\n\r\n\x1a", kNetlist + "  \t\r\n\r\n\t \r\n ",
+                              "[\r\nR1\r\nAXIAL\r\n1K\r\n]\r\n\t\x1a"};
   for (const std::string& bytes : good) Import(&bytes);
 
   const int box = vb::vbOKOnly | vb::vbCritical;

@@ -161,6 +161,20 @@ TEST_F(PlacingWindowTest, PickTypeAndClickPlacesPartsWithTheirOutlines) {
   MouseClick(f().Command4);
   MouseClick(f().Command4);
   EXPECT_EQ(BoardCursor(), Qt::ArrowCursor);
+
+  // A click on the entry already picked picks it again: the reference typed since then is the
+  // one the next opening counts on from, and the focus goes back to it.
+  MouseClick(f().Command1);
+  MouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, Row("Axial"));
+  KeyClick(app.Form2().Text1.Widget(), Qt::Key_A, Qt::ControlModifier);
+  Type(app.Form2().Text1.Widget(), "c");
+  KeyClick(app.Form2().Text1.Widget(), Qt::Key_9, Qt::NoModifier, "9");
+  MouseClick(app.Form2().Text2.Widget());
+  MouseClick(List()->viewport(), Qt::LeftButton, Qt::NoModifier, Row("Axial"));
+  EXPECT_EQ(QApplication::focusWidget(), app.Form2().Text1.Widget());
+  MouseClick(app.Form2().Command1);  // Cancel
+  MouseClick(f().Command1);
+  EXPECT_EQ(app.Form2().Text1.Text(), "c10");
 }
 
 // Letters of the programs' text that Latin-1 lacks are typed as they are: a value "10€" reaches

@@ -728,6 +728,21 @@ TEST_F(SaveLoadTest, WindowLifeListsAndClicks) {
   EXPECT_EQ("C:\\", w().Dir1.Path());
   EXPECT_EQ("*.vcd", w().Text1.Text());
   EXPECT_EQ("Load/Save", w().Caption());
+
+  // A double click with the right button neither picks a design nor opens it.
+  w().Dir1.SetPath("C:\\Brantel");
+  QWidget* view = files->viewport();
+  const QPoint at = files->visualItemRect(files->item(testsupport::RowOf(files, "second.vcd"))).center();
+  const QPoint local = view->mapTo(view->window(), at);
+  QWindow* window = testsupport::InputWindow(view);
+  testsupport::MouseClick(view, Qt::RightButton, Qt::NoModifier, at);
+  qt_handleMouseEvent(window, local, window->mapToGlobal(local), Qt::RightButton, Qt::RightButton,
+                      QEvent::MouseButtonPress, Qt::NoModifier, testsupport::NextInputTime(20));
+  testsupport::MouseRelease(view, Qt::RightButton, Qt::NoModifier, at, 10);
+  EXPECT_TRUE(w().Visible());
+  EXPECT_EQ("*.vcd", w().Text1.Text());
+  EXPECT_EQ(-1, w().File1.ListIndex());
+  EXPECT_EQ("Brantel -first.vcd", f().Caption());
 }
 
 // The Save/Load window shown again gives the focus back to the file list last clicked, and

@@ -277,6 +277,16 @@ TEST_F(FileListsTest, UserClicksSelectOpenAndPickThroughTheWidgets) {
   testsupport::DoubleClickRow(files, testsupport::RowOf(files, "a.vcd"));
   EXPECT_EQ((std::vector<std::string>{"FileClick:B.VCD", "FileClick:B.VCD", "FileClick:a.vcd", "FileDbl:a.vcd"}),
             w.log);
+
+  // Down in the folder list goes on from the chosen row: from the current folder (chosen
+  // already, so the click on it is no new pick) to its first subfolder, then to the next one.
+  w.log.clear();
+  testsupport::ClickRow(dir, testsupport::RowOf(dirList, "Designs"));
+  testsupport::KeyClick(dirList, Qt::Key_Down);
+  testsupport::KeyClick(dirList, Qt::Key_Down);
+  EXPECT_EQ((std::vector<std::string>{"DirClick:0", "DirClick:1"}), w.log);
+  ASSERT_EQ(1, dirList->selectedItems().size());
+  EXPECT_EQ("new", dirList->selectedItems()[0]->text().toStdString());
 }
 
 // Host names cross as UTF-8: the lists give the programs their one-byte text and show each

@@ -459,6 +459,15 @@ TEST(TextBox, TheHighBytesAreWindows1252LettersOnScreenFromTheKeyboardAndOnTheHo
   testsupport::KeyClick(edit, Qt::Key_End);
   testsupport::KeyClick(edit, Qt::Key_Backspace, Qt::NoModifier, "\b");
   EXPECT_EQ("??", edit->text().toStdString());  // the cursor stood after the last letter
+
+  // Typed between two letters, its "?" stands there and the cursor stays after it.
+  w.Text1.SetText("R7");
+  testsupport::KeyClick(edit, Qt::Key_Home);
+  testsupport::KeyClick(edit, Qt::Key_Right);
+  testsupport::KeyClick(edit, 0x03A9, Qt::NoModifier, omega);
+  testsupport::KeyClick(edit, Qt::Key_X, Qt::NoModifier, "x");
+  EXPECT_EQ("R?x7", w.Text1.Text());
+  EXPECT_EQ("R?x7", edit->text().toStdString());
 }
 
 }  // namespace
