@@ -635,9 +635,11 @@ void FileCopy(const std::string& from, const std::string& to) {
         ::close(in);
         return;
     }
-    // The copy keeps the permission bits of its source, so a copied program still runs.
+    // The copy keeps the permission bits of its source, so a copied program still runs, and
+    // is writable by its owner, as an installer leaves what it installs: a copy from a read-only
+    // medium can be copied over again.
     struct stat st {};
-    const mode_t mode = ::fstat(in, &st) == 0 ? (st.st_mode & 0777) : (0666 & ~CurrentUmask());
+    const mode_t mode = (::fstat(in, &st) == 0 ? (st.st_mode & 0777) : (0666 & ~CurrentUmask())) | S_IWUSR;
     std::string temp;
     std::string target = dst;
     int out = -1;
@@ -720,7 +722,19 @@ void RmDir(const std::string& path) {
 
 bool FileExists(const std::string& path) {
     try {
-        return IsFile(HostPath(path));
+        struct stat st {};
+        return ::stat(HostPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    try {
+        struct stat sa {};
+        struct stat sb {};
+        return ::stat(HostPath(a).c_str(), &sa) == 0 && ::stat(HostPath(b).c_str(), &sb) == 0 &&
+               S_ISREG(sa.st_mode) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
     } catch (const RuntimeError&) {
         return false;
     }

@@ -56,17 +56,27 @@ void ExpectFinished(Form1& f, const std::string& status) {
 }
 
 // On the older family the shortcut goes straight to its desktop; a second install gives the
-// same result as the first.
+// same result as the first, also by a user who is no administrator from a read-only medium.
 TEST_F(SetupTest, InstallCopiesTheListAndLeavesRecordLibraryDataAndShortcut) {
   OlderFamilyDesktop();
+  for (const char* file : {"Moravint", "brantel.ini", "Setup.ini", "link.dat"})
+    fs::permissions(drive.HostFile(std::string("medium/") + file), static_cast<fs::perms>(0444));
+  fs::permissions(drive.HostFile("medium/Brantel"), static_cast<fs::perms>(0555));
+  fs::permissions(drive.HostFile("medium"), static_cast<fs::perms>(0555));
+  if (::geteuid() == 0) {
+    for (const char* folder : {"", "/Windows", "/Windows/Desktop"})
+      ASSERT_EQ(::lchown((drive.Host() + folder).c_str(), testsupport::kUnprivilegedUid, testsupport::kUnprivilegedGid), 0);
+  }
   Form1& f = Agreed();
   f.Text2.SetText("d:\\anything");  // the user picks drive D ...
   f.Text2.SetText("C");             // ... and then C again
   for (int run = 0; run < 2; ++run) {
-    f.Command4.PerformClick();
+    testsupport::AsUnprivileged([&] { testsupport::MouseClick(f.Command4); });
     EXPECT_EQ(Listing(drive.HostFile("Brantel")), kInstalled) << run;
     EXPECT_EQ(drive.Read("Brantel/Moravint"), "#!/bin/sh\necho parts\n");
-    EXPECT_NE(fs::status(drive.HostFile("Brantel/Brantel")).permissions() & fs::perms::owner_exec, fs::perms::none);
+    // The copies are their owner's to write, and a program still runs.
+    EXPECT_EQ(static_cast<unsigned>(fs::status(drive.HostFile("Brantel/Brantel")).permissions()), 0755u);
+    EXPECT_EQ(static_cast<unsigned>(fs::status(drive.HostFile("Brantel/Moravint")).permissions()), 0644u);
     const auto record = Lines(drive.Read("Brantel/Brantel.dat"));
     ASSERT_GE(record.size(), 10u);
     EXPECT_EQ(record[8], "Folder: C:\\Brantel");
@@ -528,6 +538,31 @@ TEST_F(SetupTest, InstallingAgainKeepsTheUsersLibraryAndSettings) {
   EXPECT_EQ(drive.Read("Brantel/Brantel.lib"), "Mine 0.3 DO 2 1 0\r\nL 0 0 1 1\r\n*\r\n");
   EXPECT_EQ(drive.Read("Brantel/brantel.ini"), "[Initalize]\r\nmy colours\r\n");
   ExpectFinished(f, "Click EXIT to continue");
+  // A list that names them in other spellings still keeps them.
+  WriteMedium("[Setup]\r\nBrantel Setup\r\nx\r\nC:\\Brantel\r\nBrantel\r\n.\\brantel.ini\r\nBRANTEL.LIB\r\n");
+  drive.Write("medium/Brantel.lib", "Theirs 0.4 DO 2 1 0\r\n*\r\n");
+  f.Text5.SetText("");
+  testsupport::MouseClick(f.Command4);
+  EXPECT_EQ(drive.Read("Brantel/Brantel.lib"), "Mine 0.3 DO 2 1 0\r\nL 0 0 1 1\r\n*\r\n");
+  EXPECT_EQ(drive.Read("Brantel/brantel.ini"), "[Initalize]\r\nmy colours\r\n");
+  ExpectFinished(f, "Click EXIT to continue");
+
+  // Named pipes at those names are nobody's files: writing them is refused, both are named,
+  // and the install does not end finished; nothing waits on a pipe.
+  WriteMedium(kScript);
+  for (const char* file : {"Brantel/Brantel.lib", "Brantel/brantel.ini"}) {
+    fs::remove(drive.HostFile(file));
+    ASSERT_EQ(::mkfifo(drive.HostFile(file).c_str(), 0600), 0);
+  }
+  responder.Expect("Path/File access error in C:\\Brantel\\Brantel.lib", "Error Manager", vb::vbOK, vb::vbOKOnly);
+  responder.Expect("These files could not be installed in C:\\Brantel:\r\nbrantel.ini\r\nBrantel.lib", "Error Manager",
+                   vb::vbOK, vb::vbOKOnly | vb::vbExclamation);
+  testsupport::MouseClick(f.Command4);
+  EXPECT_TRUE(responder.Done());
+  EXPECT_EQ(f.Text5.Text(), "Installation not complete");
+  EXPECT_NE(f.Picture1.Image().PixelAt(2, 2), vb::RGB(0, 255, 0));
+  EXPECT_TRUE(fs::is_fifo(drive.HostFile("Brantel/brantel.ini")));
+
   fs::remove(drive.HostFile("Brantel/Brantel.lib"));
   fs::remove(drive.HostFile("Brantel/brantel.ini"));
   testsupport::MouseClick(f.Command4);
