@@ -678,16 +678,27 @@ void Kill(const std::string& path) {
     if (name.find_first_of("*?") != std::string::npos) {
         const std::string hostFolder = HostPath(folder);
         if (!IsFolder(hostFolder)) throw RuntimeError(76);
+        // The entries are taken by their own type, not by what they lead to: a symbolic link
+        // is deleted as a link, also one that leads nowhere. A link to a folder counts as the
+        // folder, which a pattern never deletes; hidden (dot) entries are not matched.
         std::vector<std::string> doomed;
-        for (const ListedName& n : ListIn(hostFolder, false, name)) {
-            const std::string host = hostFolder + "/" + n.host;
+        std::error_code ec;
+        for (fs::directory_iterator it(hostFolder, ec), stop; !ec && it != stop; it.increment(ec)) {
+            const std::string entry = it->path().filename().string();
+            if (entry.empty() || entry[0] == '.' || !MatchesPattern(TextName(entry), name)) continue;
+            const std::string host = hostFolder + "/" + entry;
             struct stat st {};
-            if (::lstat(host.c_str(), &st) == 0 && Deletable(st)) doomed.push_back(host);
+            if (::lstat(host.c_str(), &st) != 0 || !Deletable(st)) continue;
+            if (S_ISLNK(st.st_mode) && IsFolder(host)) continue;
+            doomed.push_back(host);
         }
         if (doomed.empty()) throw RuntimeError(53);
+        // Every match is tried; one that could not be deleted is 75 after the others went.
+        bool refused = false;
         for (const std::string& host : doomed) {
-            if (::unlink(host.c_str()) != 0) throw RuntimeError(75);
+            if (::unlink(host.c_str()) != 0) refused = true;
         }
+        if (refused) throw RuntimeError(75);
         return;
     }
     const std::string host = HostPath(path);

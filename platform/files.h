@@ -113,8 +113,10 @@ private:
 // plain file or may not be written); the copy keeps the source's permission bits and is
 // writable by its owner. Onto itself: nothing happens.
 void FileCopy(const std::string& from, const std::string& to);
-// Deletes a file or a symbolic link; the name may hold * and ? (53 when nothing matches). A
-// named pipe, a device or a socket is never deleted: by its name it is 75, a pattern passes it.
+// Deletes a file or a symbolic link (the link itself, wherever it leads or whether it leads
+// anywhere); the name may hold * and ? (53 when nothing matches; a pattern passes over a link
+// to a folder, as over a folder, and tries every match before a refused one is 75). A named
+// pipe, a device or a socket is never deleted: by its name it is 75, a pattern passes it.
 void Kill(const std::string& path);
 void MkDir(const std::string& path);
 void RmDir(const std::string& path);

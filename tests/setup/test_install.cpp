@@ -214,6 +214,20 @@ TEST_F(SetupTest, ChooserAtInstallAndTheBarWhileItIsOpen) {
   EXPECT_TRUE(drive.Exists("Documents and Settings/Ann/Desktop/Brantel.lnk"));
   EXPECT_FALSE(app->Form4.Loaded());
   ExpectFinished(f, "Click EXIT to continue");
+
+  // A removal after it does not show the finished look while it runs.
+  responder.ExpectModal([&](vb::Form& form) {
+    const vb::Picture bar = f.Picture1.Image();
+    EXPECT_EQ(bar.PixelAt(2, 2), vb::vbWhite);
+    EXPECT_EQ(bar.PixelAt(bar.WidthPx() - 3, bar.HeightPx() - 3), vb::vbWhite);
+    EXPECT_EQ(f.StatusColour, vb::vbWhite);
+    EXPECT_EQ(f.Text5.Text(), "");
+    testsupport::DoubleClickRow(static_cast<Form4&>(form).List1.Widget(), 0);
+  });
+  testsupport::MouseClick(f.Command5);
+  EXPECT_TRUE(responder.Done());
+  EXPECT_FALSE(drive.Exists("Documents and Settings/Ann/Desktop/Brantel.lnk"));
+  ExpectFinished(f, "Click Exit to continue");
 }
 
 // Remove on the older family: the installed files, the folder and the shortcut go.
@@ -237,6 +251,37 @@ TEST_F(SetupTest, RemoveTakesAwayFilesFolderAndShortcut) {
   f.Command5.PerformClick();
   EXPECT_FALSE(drive.Exists("Brantel"));
   ExpectFinished(f, "Click Exit to continue");
+
+  // Links in the folder go as links, also one that leads nowhere; the file a link leads to
+  // stays.
+  f.Command4.PerformClick();
+  drive.Write("notes.txt", "the user's notes");
+  fs::create_symlink("../notes.txt", drive.HostFile("Brantel/notes.txt"));
+  fs::create_symlink("gone.dll", drive.HostFile("Brantel/old.dll"));
+  f.Command5.PerformClick();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(drive.HostFile("Brantel"))));
+  EXPECT_EQ(drive.Read("notes.txt"), "the user's notes");
+  ExpectFinished(f, "Click Exit to continue");
+
+  // Run by a user who may not delete the installed files, the removal deletes the shortcut on
+  // that user's desktop, names the files that stay and does not end finished.
+  f.Command4.PerformClick();
+  fs::permissions(drive.HostFile("Brantel"), static_cast<fs::perms>(0555));
+  if (::geteuid() == 0) {
+    for (const char* entry : {"Windows/Desktop", "Windows/Desktop/Brantel.lnk"})
+      ASSERT_EQ(::lchown(drive.HostFile(entry).c_str(), testsupport::kUnprivilegedUid, testsupport::kUnprivilegedGid), 0);
+  }
+  responder.Expect("These files could not be removed from C:\\Brantel:\r\nBrantel\r\nBrantel.dat\r\nbrantel.ini\r\n"
+                   "Brantel.lib\r\ncdata.dat\r\nMoravint\r\nodata.dat\r\nomravid.dll",
+                   "Error Manager", vb::vbOK, vb::vbOKOnly | vb::vbExclamation);
+  testsupport::AsUnprivileged([&] { testsupport::MouseClick(f.Command5); });
+  EXPECT_TRUE(responder.Done());
+  fs::permissions(drive.HostFile("Brantel"), static_cast<fs::perms>(0755));
+  EXPECT_EQ(Listing(drive.HostFile("Brantel")), kInstalled);
+  EXPECT_EQ(Listing(drive.HostFile("Windows/Desktop")), std::vector<std::string>{"Other.lnk"});
+  EXPECT_EQ(f.Text5.Text(), "Removal not complete");
+  EXPECT_NE(f.StatusColour, vb::RGB(0, 255, 0));
+  EXPECT_NE(f.Picture1.Image().PixelAt(2, 2), vb::RGB(0, 255, 0));
 }
 
 // Profiles: "All Users" is never offered at removal; with exactly three subfolders the
