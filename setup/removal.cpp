@@ -97,14 +97,25 @@ void Form1::Command2_Click() {
     vb::MsgBox("No calculator was found on this machine.", vb::vbOKOnly | vb::vbCritical, "Calc");
     return;
   }
+  if (!vb::CanSendKeys()) {
+    vb::MsgBox("The calculator was started, but no key sender (xdotool on an X display) could reach it, so the "
+               "sum was not typed.",
+               vb::vbOKOnly | vb::vbCritical, "Calc");
+    return;
+  }
   try {
     vb::AppActivate(task);
+  } catch (const vb::RuntimeError&) {
+    vb::MsgBox("The calculator was started, but no window of it could be found, so the sum was not typed.",
+               vb::vbOKOnly | vb::vbCritical, "Calc");
+    return;
+  }
+  try {
     for (int i = 1; i <= 5; ++i) vb::SendKeys(std::to_string(i) + "{+}", true);
     vb::SendKeys("=", true);
     vb::SendKeys("%{F4}", true);
   } catch (const vb::RuntimeError&) {
-    vb::MsgBox("The calculator was started, but no key sender (xdotool on an X display) could reach it, so the "
-               "sum was not typed.",
-               vb::vbOKOnly | vb::vbCritical, "Calc");
+    vb::MsgBox("The key sender (xdotool) failed while typing the sum into the calculator.", vb::vbOKOnly | vb::vbCritical,
+               "Calc");
   }
 }

@@ -341,13 +341,27 @@ TEST_F(SetupTest, CalcTypesTheSumOrSaysWhyNot) {
   shell.FailNext();
   responder.Expect("No calculator was found on this machine.", "Calc", vb::vbOK, vb::vbOKOnly | vb::vbCritical);
   f.Command2.PerformClick();
-  vb::SetKeySenderHook([](const vb::KeySenderCall&) { throw vb::RuntimeError(5); });
+  // Each failure names its cause.
+  vb::SetKeySenderHook([](const vb::KeySenderCall& c) {
+    if (c.kind == vb::KeySenderCall::Activate) throw vb::RuntimeError(5);
+  });
+  responder.Expect("The calculator was started, but no window of it could be found, so the sum was not typed.", "Calc");
+  f.Command2.PerformClick();
+  vb::SetKeySenderHook([](const vb::KeySenderCall& c) {
+    if (c.kind == vb::KeySenderCall::Keys) throw vb::RuntimeError(5);
+  });
+  responder.Expect("The key sender (xdotool) failed while typing the sum into the calculator.", "Calc");
+  f.Command2.PerformClick();
+  vb::ResetKeySenderHook();
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  ::unsetenv("DISPLAY");
   responder.Expect(
       "The calculator was started, but no key sender (xdotool on an X display) could reach it, so the sum was not "
       "typed.",
       "Calc");
   f.Command2.PerformClick();
-  vb::ResetKeySenderHook();
+  if (display) ::setenv("DISPLAY", saved.c_str(), 1);
 }
 
 // The default library or a data file that cannot be written is reported, and the rest of
