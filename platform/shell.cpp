@@ -229,12 +229,12 @@ long StartBrowser(const std::string& address) {
     return Start(FindOnPath("xdg-open"), args);
 }
 
+// xcalc, the calculator whose keys the key sender is known to type as meant: in others
+// (galculator) the plus key typed this way is taken for another key.
 long StartCalculator() {
-    for (const char* name : {"gnome-calculator", "kcalc", "galculator", "xcalc"}) {
-        const std::string exe = FindOnPath(name);
-        if (!exe.empty()) return Start(exe, {});
-    }
-    throw RuntimeError(53);
+    const std::string exe = FindOnPath("xcalc");
+    if (exe.empty()) throw RuntimeError(53);
+    return Start(exe, {});
 }
 
 }  // namespace

@@ -4,8 +4,7 @@
 // Command lines written for the original system are mapped to the host:
 //   ...\IExplore[.exe] <address>  -> the host's web browser ($BROWSER, else
 //                                     xdg-open) with the address
-//   calc[.exe]                    -> the first host calculator found on PATH
-//                                     (gnome-calculator, kcalc, galculator, xcalc)
+//   calc[.exe]                    -> xcalc, found on PATH
 // Any other program is looked up as a platform path, then on PATH (with
 // ".exe" dropped). Unquoted program paths may contain blanks, as the original
 // system allows ("C:\Program Files\x\y.exe arg").
