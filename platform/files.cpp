@@ -635,9 +635,11 @@ void FileCopy(const std::string& from, const std::string& to) {
         ::close(in);
         return;
     }
-    // The copy keeps the permission bits of its source, so a copied program still runs.
+    // The copy keeps the permission bits of its source, so a copied program still runs, and
+    // is writable by its owner, as an installer leaves what it installs: a copy from a read-only
+    // medium can be copied over again.
     struct stat st {};
-    const mode_t mode = ::fstat(in, &st) == 0 ? (st.st_mode & 0777) : (0666 & ~CurrentUmask());
+    const mode_t mode = (::fstat(in, &st) == 0 ? (st.st_mode & 0777) : (0666 & ~CurrentUmask())) | S_IWUSR;
     std::string temp;
     std::string target = dst;
     int out = -1;
@@ -676,16 +678,27 @@ void Kill(const std::string& path) {
     if (name.find_first_of("*?") != std::string::npos) {
         const std::string hostFolder = HostPath(folder);
         if (!IsFolder(hostFolder)) throw RuntimeError(76);
+        // The entries are taken by their own type, not by what they lead to: a symbolic link
+        // is deleted as a link, also one that leads nowhere. A link to a folder counts as the
+        // folder, which a pattern never deletes; hidden (dot) entries are not matched.
         std::vector<std::string> doomed;
-        for (const ListedName& n : ListIn(hostFolder, false, name)) {
-            const std::string host = hostFolder + "/" + n.host;
+        std::error_code ec;
+        for (fs::directory_iterator it(hostFolder, ec), stop; !ec && it != stop; it.increment(ec)) {
+            const std::string entry = it->path().filename().string();
+            if (entry.empty() || entry[0] == '.' || !MatchesPattern(TextName(entry), name)) continue;
+            const std::string host = hostFolder + "/" + entry;
             struct stat st {};
-            if (::lstat(host.c_str(), &st) == 0 && Deletable(st)) doomed.push_back(host);
+            if (::lstat(host.c_str(), &st) != 0 || !Deletable(st)) continue;
+            if (S_ISLNK(st.st_mode) && IsFolder(host)) continue;
+            doomed.push_back(host);
         }
         if (doomed.empty()) throw RuntimeError(53);
+        // Every match is tried; one that could not be deleted is 75 after the others went.
+        bool refused = false;
         for (const std::string& host : doomed) {
-            if (::unlink(host.c_str()) != 0) throw RuntimeError(75);
+            if (::unlink(host.c_str()) != 0) refused = true;
         }
+        if (refused) throw RuntimeError(75);
         return;
     }
     const std::string host = HostPath(path);
@@ -720,7 +733,19 @@ void RmDir(const std::string& path) {
 
 bool FileExists(const std::string& path) {
     try {
-        return IsFile(HostPath(path));
+        struct stat st {};
+        return ::stat(HostPath(path).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+    } catch (const RuntimeError&) {
+        return false;
+    }
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+    try {
+        struct stat sa {};
+        struct stat sb {};
+        return ::stat(HostPath(a).c_str(), &sa) == 0 && ::stat(HostPath(b).c_str(), &sb) == 0 &&
+               S_ISREG(sa.st_mode) && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
     } catch (const RuntimeError&) {
         return false;
     }

@@ -110,11 +110,13 @@ private:
 };
 
 // Replaces the target as a writer does (through a symbolic link; 75 for a target that is no
-// plain file or may not be written); the copy keeps the source's permission bits. Onto
-// itself: nothing happens.
+// plain file or may not be written); the copy keeps the source's permission bits and is
+// writable by its owner. Onto itself: nothing happens.
 void FileCopy(const std::string& from, const std::string& to);
-// Deletes a file or a symbolic link; the name may hold * and ? (53 when nothing matches). A
-// named pipe, a device or a socket is never deleted: by its name it is 75, a pattern passes it.
+// Deletes a file or a symbolic link (the link itself, wherever it leads or whether it leads
+// anywhere); the name may hold * and ? (53 when nothing matches; a pattern passes over a link
+// to a folder, as over a folder, and tries every match before a refused one is 75). A named
+// pipe, a device or a socket is never deleted: by its name it is 75, a pattern passes it.
 void Kill(const std::string& path);
 void MkDir(const std::string& path);
 void RmDir(const std::string& path);
@@ -149,7 +151,11 @@ private:
     std::string temp_;
     unsigned mode_ = 0644;
 };
-bool FileExists(const std::string& path);    // a file, not a folder
+// A plain file, after symbolic links are followed: not a folder, a named pipe, a device or a
+// socket.
+bool FileExists(const std::string& path);
+// True when both names lead to the same plain file, however each is spelled.
+bool SameFile(const std::string& a, const std::string& b);
 bool FolderExists(const std::string& path);
 // Names only, sorted regardless of case; * and ? match regardless of case and
 // "*.*" matches every name. Hidden (dot) entries are left out, like hidden

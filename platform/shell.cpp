@@ -1,11 +1,19 @@
 #include "platform/shell.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
+#include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <utility>
 #include <mutex>
@@ -119,8 +127,66 @@ void SplitCommand(const std::string& line, std::string* program, std::string* re
     *rest = first == std::string::npos ? std::string() : Trim(line.substr(first + 1));
 }
 
+// The key sender, or "" when there is none or no display to send to.
+std::string KeySender() {
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') return {};
+    return FindOnPath("xdotool");
+}
+
+// Runs the key sender and returns what it printed; 5 when it fails.
+std::string RunKeySender(const std::string& exe, const QStringList& args, int timeoutMs = 5000) {
+    QProcess process;
+    process.setProgram(QString::fromLocal8Bit(exe.c_str()));
+    process.setArguments(args);
+    process.start();
+    if (!process.waitForFinished(timeoutMs)) {
+        process.kill();
+        process.waitForFinished(1000);
+        throw RuntimeError(5);
+    }
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) throw RuntimeError(5);
+    return process.readAllStandardOutput().toStdString();
+}
+
+// The window ids the key sender lists for a search, one a line; none when it finds none.
+std::vector<std::string> SearchWindows(const std::string& exe, const QStringList& how) {
+    std::string found;
+    try {
+        found = RunKeySender(exe, QStringList{QStringLiteral("search"), QStringLiteral("--onlyvisible")} + how);
+    } catch (const RuntimeError&) {
+        return {};  // the sender ends with an error when nothing matches
+    }
+    std::vector<std::string> ids;
+    for (const QString& line : QString::fromStdString(found).split('\n', Qt::SkipEmptyParts))
+        if (!line.trimmed().isEmpty()) ids.push_back(line.trimmed().toStdString());
+    return ids;
+}
+
+QStringList ByClass(const std::string& className) {
+    return {QStringLiteral("--classname"),
+            QLatin1Char('^') + QRegularExpression::escape(QString::fromLocal8Bit(className.c_str())) + QLatin1Char('$')};
+}
+
+// A program Shell started, as AppActivate finds its window. Not every program marks its
+// window with its process id (xcalc does not); such a window is found by the program's class
+// name, the name of its file, among the windows that were not there before the start.
+struct StartedProgram {
+    long task = 0;
+    std::string className;
+    std::vector<std::string> windowsBefore;
+};
+
+std::mutex startedMutex;
+std::vector<StartedProgram> started;  // the last few started programs
+std::string activeWindow;              // the window AppActivate activated last
+
 long Start(const std::string& program, const std::vector<std::string>& args) {
     if (program.empty()) throw RuntimeError(53);
+    StartedProgram record;
+    record.className = program.substr(program.find_last_of('/') + 1);
+    const std::string sender = KeySender();
+    if (!sender.empty()) record.windowsBefore = SearchWindows(sender, ByClass(record.className));
     QStringList qargs;
     for (const std::string& a : args) qargs << QString::fromLocal8Bit(a.c_str());
     QProcess process;
@@ -129,7 +195,11 @@ long Start(const std::string& program, const std::vector<std::string>& args) {
     process.setWorkingDirectory(QString::fromLocal8Bit(CurrentHostFolder().c_str()));
     qint64 pid = 0;
     if (!process.startDetached(&pid)) throw RuntimeError(53);
-    return pid > 0 ? static_cast<long>(pid) : 1L;
+    record.task = pid > 0 ? static_cast<long>(pid) : 1L;
+    std::lock_guard<std::mutex> lock(startedMutex);
+    if (started.size() == 8) started.erase(started.begin());
+    started.push_back(record);
+    return record.task;
 }
 
 long StartBrowser(const std::string& address) {
@@ -159,12 +229,12 @@ long StartBrowser(const std::string& address) {
     return Start(FindOnPath("xdg-open"), args);
 }
 
+// xcalc, the calculator whose keys the key sender is known to type as meant: in others
+// (galculator) the plus key typed this way is taken for another key.
 long StartCalculator() {
-    for (const char* name : {"gnome-calculator", "kcalc", "galculator", "xcalc"}) {
-        const std::string exe = FindOnPath(name);
-        if (!exe.empty()) return Start(exe, {});
-    }
-    throw RuntimeError(53);
+    const std::string exe = FindOnPath("xcalc");
+    if (exe.empty()) throw RuntimeError(53);
+    return Start(exe, {});
 }
 
 }  // namespace
@@ -306,31 +376,29 @@ std::vector<std::string> KeyNames(const std::string& keys) {
     return out;
 }
 
+
 namespace {
 
-// The key sender, or "" when there is none or no display to send to.
-std::string KeySender() {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') return {};
-    return FindOnPath("xdotool");
+// Waits a tenth of a second while the program's windows are still repainted; clicks and keys
+// wait until the caller is done.
+void Pause() {
+    if (QCoreApplication::instance() == nullptr) {
+        ::usleep(100000);
+        return;
+    }
+    QEventLoop loop;
+    QTimer::singleShot(100, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-// Runs the key sender and returns what it printed; 5 when it fails.
-std::string RunKeySender(const std::string& exe, const QStringList& args, int timeoutMs) {
-    QProcess process;
-    process.setProgram(QString::fromLocal8Bit(exe.c_str()));
-    process.setArguments(args);
-    process.start();
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(1000);
-        throw RuntimeError(5);
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) throw RuntimeError(5);
-    return process.readAllStandardOutput().toStdString();
-}
+bool TaskRuns(long task) { return ::kill(static_cast<pid_t>(task), 0) == 0 || errno == EPERM; }
+
+// How long a started program may take to show its window.
+constexpr int kWindowWaitMs = 5000;
 
 }  // namespace
+
+bool CanSendKeys() { return CurrentKeyHook() != nullptr || !KeySender().empty(); }
 
 void AppActivate(long taskId) {
     if (KeySenderHook h = CurrentKeyHook()) {
@@ -339,24 +407,39 @@ void AppActivate(long taskId) {
     }
     const std::string exe = KeySender();
     if (exe.empty() || taskId <= 0) throw RuntimeError(5);
-    // The program may take a moment to show its window.
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        std::string found;
-        try {
-            found = RunKeySender(exe, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                       QString::number(taskId)}, 5000);
-        } catch (const RuntimeError&) {
-            found.clear();  // nothing found yet
+    StartedProgram program;
+    {
+        std::lock_guard<std::mutex> lock(startedMutex);
+        for (const StartedProgram& p : started)
+            if (p.task == taskId) program = p;
+    }
+    // The program may take a moment to show its window; a program that has ended shows none.
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        std::vector<std::string> windows = SearchWindows(exe, {QStringLiteral("--pid"), QString::number(taskId)});
+        if (windows.empty() && !program.className.empty()) {
+            for (const std::string& w : SearchWindows(exe, ByClass(program.className)))
+                if (std::find(program.windowsBefore.begin(), program.windowsBefore.end(), w) == program.windowsBefore.end())
+                    windows.push_back(w);
         }
-        const std::string window = Trim(found.substr(0, found.find('\n')));
-        if (!window.empty()) {
-            RunKeySender(exe, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), QString::fromStdString(window)},
-                         5000);
+        if (!windows.empty()) {
+            const QString window = QString::fromStdString(windows.front());
+            // Without a window manager nothing activates a window: it is raised and given the
+            // keyboard itself.
+            try {
+                RunKeySender(exe, {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window});
+            } catch (const RuntimeError&) {
+                RunKeySender(exe, {QStringLiteral("windowraise"), window});
+                RunKeySender(exe, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+            }
+            std::lock_guard<std::mutex> lock(startedMutex);
+            activeWindow = windows.front();
             return;
         }
-        ::usleep(100000);
+        if (!TaskRuns(taskId) || waited.elapsed() > kWindowWaitMs) throw RuntimeError(5);
+        Pause();
     }
-    throw RuntimeError(5);
 }
 
 void SendKeys(const std::string& keys, bool wait) {
@@ -372,8 +455,28 @@ void SendKeys(const std::string& keys, bool wait) {
     for (const std::string& n : names) args << QString::fromStdString(n);
     // The sender returns once the keys are in the window system's queue; with wait the
     // receiving program gets a moment to process them as well.
-    RunKeySender(exe, args, 5000);
-    if (wait) ::usleep(100000);
+    RunKeySender(exe, args);
+    // Alt+F4 is the window manager's: it closes the active window. Where none runs (the
+    // active window cannot be asked for), the window AppActivate activated is closed here.
+    if (std::find(names.begin(), names.end(), "alt+F4") != names.end()) {
+        std::string window;
+        {
+            std::lock_guard<std::mutex> lock(startedMutex);
+            window = activeWindow;
+        }
+        bool managed = true;
+        try {
+            RunKeySender(exe, {QStringLiteral("getactivewindow")});
+        } catch (const RuntimeError&) {
+            managed = false;
+        }
+        if (!managed && !window.empty()) {
+            RunKeySender(exe, {QStringLiteral("windowkill"), QString::fromStdString(window)});
+            std::lock_guard<std::mutex> lock(startedMutex);
+            activeWindow.clear();
+        }
+    }
+    if (wait) Pause();
 }
 
 void SetKeySenderHook(KeySenderHook h) {

@@ -4,8 +4,7 @@
 // Command lines written for the original system are mapped to the host:
 //   ...\IExplore[.exe] <address>  -> the host's web browser ($BROWSER, else
 //                                     xdg-open) with the address
-//   calc[.exe]                    -> the first host calculator found on PATH
-//                                     (gnome-calculator, kcalc, galculator, xcalc)
+//   calc[.exe]                    -> xcalc, found on PATH
 // Any other program is looked up as a platform path, then on PATH (with
 // ".exe" dropped). Unquoted program paths may contain blanks, as the original
 // system allows ("C:\Program Files\x\y.exe arg").
@@ -33,13 +32,21 @@ void ResetShellHook();
 // Activating a started program and typing keys into it go through an X11 key
 // sender (xdotool) when one is found on PATH and a display is open; otherwise
 // both raise 5 "Invalid procedure call or argument". AppActivate raises 5 too
-// when no window of the task appears within a few seconds.
+// when no window of the task appears: at once when the task has ended, else after
+// a few seconds, while the program's windows are still repainted. A window is the
+// task's when it carries the task's process id or, for a program that marks its
+// windows with no id (xcalc), when it is of the program's class (its file name)
+// and appeared after Shell started it. Without a window manager the window is
+// raised and given the keyboard.
 void AppActivate(long taskId);
+// True when AppActivate and SendKeys have a key sender to go through.
+bool CanSendKeys();
 // The runtime's key notation: characters stand for themselves; "+", "^" and "%"
 // hold Shift, Ctrl and Alt for the next key or the group in parentheses; named
 // keys in braces ("{ENTER}", "{F4}", "{+}" for the plus key, "{X 3}" repeats);
 // "~" is Enter. With wait, returns only after the keys have been sent.
-// Malformed notation raises 5.
+// Malformed notation raises 5. Alt+F4 closes the active window, as the window
+// manager does; where none runs, the window AppActivate activated is closed.
 void SendKeys(const std::string& keys, bool wait = false);
 
 // The X11 key names (xdotool's) of a key string, one entry per key press with

@@ -96,6 +96,11 @@ void Form1::DoInstall() {
   // Every file that could not be installed, in the order met; a copy whose error the
   // sequence passes over is still named at the end.
   std::vector<std::string> failed;
+  // The settings file and the part library in the destination are the user's: a listed file
+  // that is one of them, however the list spells it, is kept. Only a plain file counts as the
+  // user's; anything else at those names is written over, which is refused and reported.
+  const std::string settings = vb::InFolder(Text2.Text(), "brantel.ini");
+  const std::string library = vb::InFolder(Text2.Text(), "Brantel.lib");
   for (const std::string& file : script.Files()) {
     Step(trap, "", [&] {
       Text5.SetText(file);
@@ -104,8 +109,8 @@ void Form1::DoInstall() {
     bool copied = false;
     const std::string target = vb::InFolder(Text2.Text(), file);
     Step(trap, target, [&] {
-      // The settings file in the destination is the user's: only a missing one is written.
-      if (vb::LCase(file) != "brantel.ini" || !vb::FileExists(target)) vb::FileCopy(vb::InFolder(Text1.Text(), file), target);
+      if (!vb::SameFile(target, settings) && !vb::SameFile(target, library))
+        vb::FileCopy(vb::InFolder(Text1.Text(), file), target);
       copied = true;
     });
     if (!copied) failed.push_back(file);
@@ -195,8 +200,9 @@ void Form1::BuildDataFiles(std::vector<std::string>& failed) {
       failed.push_back(file);
     }
   };
-  // The part library in the destination is the user's: only a missing one is written.
-  if (!vb::FileExists(Text2.Text() + "\\Brantel.lib")) run("Brantel.lib", [this] { BuildPart(); });
+  // The part library in the destination is the user's: only where no plain file is there is
+  // one written.
+  if (!vb::FileExists(vb::InFolder(Text2.Text(), "Brantel.lib"))) run("Brantel.lib", [this] { BuildPart(); });
   run("cdata.dat", [this] { BuildCdata("OMRA client records"); });
   run("odata.dat", [this] { BuildOdata("OMRA named records"); });
   run("omravid.dll", [this] { BuildXref("OMRA cross reference"); });

@@ -13,6 +13,8 @@
 #include <fstream>
 #include <thread>
 
+#include "platform/shell.h"
+
 #include "platform/paths.h"
 #include "tests/setup/setup_fixture.h"
 #include "tests/support/real_input.h"
@@ -222,6 +224,92 @@ TEST_F(SetupTest, InstallFromTheMediumStartBothProgramsThenRemove) {
   std::sort(left.begin(), left.end());
   EXPECT_EQ(left, (std::vector<std::string>{"Windows", "Windows/Desktop", "medium", "medium/Brantel", "medium/Moravint",
                                             "medium/Setup.ini", "medium/brantel.ini", "medium/link.dat"}));
+}
+
+// An environment variable set for the time of a test.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const std::string& value) : name_(name) {
+    const char* old = std::getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    ::setenv(name, value.c_str(), 1);
+  }
+  ~ScopedEnv() {
+    if (had_) ::setenv(name_, old_.c_str(), 1);
+    else ::unsetenv(name_);
+  }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
+// Calc with xcalc, on a display where no window manager runs: xcalc marks its window with no
+// process id, and nothing activates or closes windows. The sum is typed, xcalc shows 15 just
+// as when 15 is typed into it, and it is closed again.
+TEST_F(SetupTest, CalcTypesTheSumIntoXcalcAndClosesIt) {
+  Display display;
+  const QString xdotool = QStandardPaths::findExecutable("xdotool");
+  const QString xwd = QStandardPaths::findExecutable("xwd");
+  if (!display.Real() || QStandardPaths::findExecutable("xcalc").isEmpty() || xwd.isEmpty())
+    GTEST_SKIP() << "needs Xvfb, xdotool, xcalc and xwd (x11-apps)";
+  const QProcessEnvironment env = display.Environment("");
+  // The only programs on the path: xcalc, and the key sender through a wrapper that, when
+  // Alt+F4 is to close the calculator, first keeps the screen as it shows once it has settled.
+  const std::string wrapper = drive.HostFile("bin/xdotool");
+  const std::string shown = drive.HostFile("before-close.xwd");
+  fs::create_directories(drive.HostFile("bin"));
+  fs::create_symlink(QStandardPaths::findExecutable("xcalc").toStdString(), drive.HostFile("bin/xcalc"));
+  drive.Write("bin/xdotool", "#!/bin/sh\nPATH=/usr/bin:/bin\n"
+                             "case \" $* \" in *\" alt+F4\"*)\n"
+                             "  i=0; " + xwd.toStdString() + " -root -silent > '" + shown + "'\n"
+                             "  while [ $i -lt 100 ]; do sleep 0.05; " + xwd.toStdString() + " -root -silent > '" + shown +
+                             ".now'\n"
+                             "    cmp -s '" + shown + "' '" + shown + ".now' && break; mv '" + shown + ".now' '" + shown +
+                             "'; i=$((i+1)); done;;\n"
+                             "esac\n"
+                             "exec " + xdotool.toStdString() + " \"$@\"\n");
+  fs::permissions(wrapper, fs::perms::owner_all);
+  const std::string calcWindows = "search --onlyvisible --classname ^xcalc$";
+  const auto xcalcWindows = [&] {
+    return ::Run(xdotool, QString::fromStdString(calcWindows).split(' '), env);
+  };
+  {
+    ScopedEnv onDisplay("DISPLAY", env.value("DISPLAY").toStdString());
+    ScopedEnv throughWrapper("PATH", drive.HostFile("bin"));
+    Form1& f = Agreed();
+    testsupport::MouseClick(f.Command2);
+    EXPECT_TRUE(responder.Done());
+  }
+  ASSERT_TRUE(fs::exists(shown)) << "no Alt+F4 was sent to close the calculator";
+  std::string left;
+  for (int i = 0; i < 200 && !(left = xcalcWindows()).empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_EQ(left, "") << "the calculator is still open";
+
+  // 15 typed into a fresh xcalc at the same place shows the same screen.
+  QProcess reference;
+  reference.setProcessEnvironment(env);
+  reference.start("xcalc", {});
+  ASSERT_TRUE(reference.waitForStarted(testsupport::kHangLimitMs));
+  const std::string window = display.AnyWindowNamed(env, "Calculator", reference);
+  ASSERT_FALSE(window.empty());
+  ::Run(xdotool, {"windowfocus", "--sync", QString::fromStdString(window)}, env);
+  ::Run(xdotool, {"key", "1", "5"}, env);
+  const std::string expected = drive.Read("before-close.xwd");
+  std::string now;
+  for (int i = 0; i < 200; ++i) {
+    ::Run(QStringLiteral("sh"), {"-c", xwd + " -root -silent > '" + QString::fromStdString(drive.HostFile("reference.xwd")) + "'"}, env);
+    now = drive.Read("reference.xwd");
+    if (now == expected) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(now == expected) << "xcalc did not show 15 before it was closed";
+  reference.kill();
+  reference.waitForFinished(testsupport::kHangLimitMs);
 }
 
 // The command of the README's table row that begins with `what`: the text between the

@@ -56,17 +56,27 @@ void ExpectFinished(Form1& f, const std::string& status) {
 }
 
 // On the older family the shortcut goes straight to its desktop; a second install gives the
-// same result as the first.
+// same result as the first, also by a user who is no administrator from a read-only medium.
 TEST_F(SetupTest, InstallCopiesTheListAndLeavesRecordLibraryDataAndShortcut) {
   OlderFamilyDesktop();
+  for (const char* file : {"Moravint", "brantel.ini", "Setup.ini", "link.dat"})
+    fs::permissions(drive.HostFile(std::string("medium/") + file), static_cast<fs::perms>(0444));
+  fs::permissions(drive.HostFile("medium/Brantel"), static_cast<fs::perms>(0555));
+  fs::permissions(drive.HostFile("medium"), static_cast<fs::perms>(0555));
+  if (::geteuid() == 0) {
+    for (const char* folder : {"", "/Windows", "/Windows/Desktop"})
+      ASSERT_EQ(::lchown((drive.Host() + folder).c_str(), testsupport::kUnprivilegedUid, testsupport::kUnprivilegedGid), 0);
+  }
   Form1& f = Agreed();
   f.Text2.SetText("d:\\anything");  // the user picks drive D ...
   f.Text2.SetText("C");             // ... and then C again
   for (int run = 0; run < 2; ++run) {
-    f.Command4.PerformClick();
+    testsupport::AsUnprivileged([&] { testsupport::MouseClick(f.Command4); });
     EXPECT_EQ(Listing(drive.HostFile("Brantel")), kInstalled) << run;
     EXPECT_EQ(drive.Read("Brantel/Moravint"), "#!/bin/sh\necho parts\n");
-    EXPECT_NE(fs::status(drive.HostFile("Brantel/Brantel")).permissions() & fs::perms::owner_exec, fs::perms::none);
+    // The copies are their owner's to write, and a program still runs.
+    EXPECT_EQ(static_cast<unsigned>(fs::status(drive.HostFile("Brantel/Brantel")).permissions()), 0755u);
+    EXPECT_EQ(static_cast<unsigned>(fs::status(drive.HostFile("Brantel/Moravint")).permissions()), 0644u);
     const auto record = Lines(drive.Read("Brantel/Brantel.dat"));
     ASSERT_GE(record.size(), 10u);
     EXPECT_EQ(record[8], "Folder: C:\\Brantel");
@@ -204,6 +214,20 @@ TEST_F(SetupTest, ChooserAtInstallAndTheBarWhileItIsOpen) {
   EXPECT_TRUE(drive.Exists("Documents and Settings/Ann/Desktop/Brantel.lnk"));
   EXPECT_FALSE(app->Form4.Loaded());
   ExpectFinished(f, "Click EXIT to continue");
+
+  // A removal after it does not show the finished look while it runs.
+  responder.ExpectModal([&](vb::Form& form) {
+    const vb::Picture bar = f.Picture1.Image();
+    EXPECT_EQ(bar.PixelAt(2, 2), vb::vbWhite);
+    EXPECT_EQ(bar.PixelAt(bar.WidthPx() - 3, bar.HeightPx() - 3), vb::vbWhite);
+    EXPECT_EQ(f.StatusColour, vb::vbWhite);
+    EXPECT_EQ(f.Text5.Text(), "");
+    testsupport::DoubleClickRow(static_cast<Form4&>(form).List1.Widget(), 0);
+  });
+  testsupport::MouseClick(f.Command5);
+  EXPECT_TRUE(responder.Done());
+  EXPECT_FALSE(drive.Exists("Documents and Settings/Ann/Desktop/Brantel.lnk"));
+  ExpectFinished(f, "Click Exit to continue");
 }
 
 // Remove on the older family: the installed files, the folder and the shortcut go.
@@ -227,6 +251,37 @@ TEST_F(SetupTest, RemoveTakesAwayFilesFolderAndShortcut) {
   f.Command5.PerformClick();
   EXPECT_FALSE(drive.Exists("Brantel"));
   ExpectFinished(f, "Click Exit to continue");
+
+  // Links in the folder go as links, also one that leads nowhere; the file a link leads to
+  // stays.
+  f.Command4.PerformClick();
+  drive.Write("notes.txt", "the user's notes");
+  fs::create_symlink("../notes.txt", drive.HostFile("Brantel/notes.txt"));
+  fs::create_symlink("gone.dll", drive.HostFile("Brantel/old.dll"));
+  f.Command5.PerformClick();
+  EXPECT_FALSE(fs::exists(fs::symlink_status(drive.HostFile("Brantel"))));
+  EXPECT_EQ(drive.Read("notes.txt"), "the user's notes");
+  ExpectFinished(f, "Click Exit to continue");
+
+  // Run by a user who may not delete the installed files, the removal deletes the shortcut on
+  // that user's desktop, names the files that stay and does not end finished.
+  f.Command4.PerformClick();
+  fs::permissions(drive.HostFile("Brantel"), static_cast<fs::perms>(0555));
+  if (::geteuid() == 0) {
+    for (const char* entry : {"Windows/Desktop", "Windows/Desktop/Brantel.lnk"})
+      ASSERT_EQ(::lchown(drive.HostFile(entry).c_str(), testsupport::kUnprivilegedUid, testsupport::kUnprivilegedGid), 0);
+  }
+  responder.Expect("These files could not be removed from C:\\Brantel:\r\nBrantel\r\nBrantel.dat\r\nbrantel.ini\r\n"
+                   "Brantel.lib\r\ncdata.dat\r\nMoravint\r\nodata.dat\r\nomravid.dll",
+                   "Error Manager", vb::vbOK, vb::vbOKOnly | vb::vbExclamation);
+  testsupport::AsUnprivileged([&] { testsupport::MouseClick(f.Command5); });
+  EXPECT_TRUE(responder.Done());
+  fs::permissions(drive.HostFile("Brantel"), static_cast<fs::perms>(0755));
+  EXPECT_EQ(Listing(drive.HostFile("Brantel")), kInstalled);
+  EXPECT_EQ(Listing(drive.HostFile("Windows/Desktop")), std::vector<std::string>{"Other.lnk"});
+  EXPECT_EQ(f.Text5.Text(), "Removal not complete");
+  EXPECT_NE(f.StatusColour, vb::RGB(0, 255, 0));
+  EXPECT_NE(f.Picture1.Image().PixelAt(2, 2), vb::RGB(0, 255, 0));
 }
 
 // Profiles: "All Users" is never offered at removal; with exactly three subfolders the
@@ -286,13 +341,27 @@ TEST_F(SetupTest, CalcTypesTheSumOrSaysWhyNot) {
   shell.FailNext();
   responder.Expect("No calculator was found on this machine.", "Calc", vb::vbOK, vb::vbOKOnly | vb::vbCritical);
   f.Command2.PerformClick();
-  vb::SetKeySenderHook([](const vb::KeySenderCall&) { throw vb::RuntimeError(5); });
+  // Each failure names its cause.
+  vb::SetKeySenderHook([](const vb::KeySenderCall& c) {
+    if (c.kind == vb::KeySenderCall::Activate) throw vb::RuntimeError(5);
+  });
+  responder.Expect("The calculator was started, but no window of it could be found, so the sum was not typed.", "Calc");
+  f.Command2.PerformClick();
+  vb::SetKeySenderHook([](const vb::KeySenderCall& c) {
+    if (c.kind == vb::KeySenderCall::Keys) throw vb::RuntimeError(5);
+  });
+  responder.Expect("The key sender (xdotool) failed while typing the sum into the calculator.", "Calc");
+  f.Command2.PerformClick();
+  vb::ResetKeySenderHook();
+  const char* display = std::getenv("DISPLAY");
+  const std::string saved = display ? display : "";
+  ::unsetenv("DISPLAY");
   responder.Expect(
       "The calculator was started, but no key sender (xdotool on an X display) could reach it, so the sum was not "
       "typed.",
       "Calc");
   f.Command2.PerformClick();
-  vb::ResetKeySenderHook();
+  if (display) ::setenv("DISPLAY", saved.c_str(), 1);
 }
 
 // The default library or a data file that cannot be written is reported, and the rest of
@@ -528,6 +597,31 @@ TEST_F(SetupTest, InstallingAgainKeepsTheUsersLibraryAndSettings) {
   EXPECT_EQ(drive.Read("Brantel/Brantel.lib"), "Mine 0.3 DO 2 1 0\r\nL 0 0 1 1\r\n*\r\n");
   EXPECT_EQ(drive.Read("Brantel/brantel.ini"), "[Initalize]\r\nmy colours\r\n");
   ExpectFinished(f, "Click EXIT to continue");
+  // A list that names them in other spellings still keeps them.
+  WriteMedium("[Setup]\r\nBrantel Setup\r\nx\r\nC:\\Brantel\r\nBrantel\r\n.\\brantel.ini\r\nBRANTEL.LIB\r\n");
+  drive.Write("medium/Brantel.lib", "Theirs 0.4 DO 2 1 0\r\n*\r\n");
+  f.Text5.SetText("");
+  testsupport::MouseClick(f.Command4);
+  EXPECT_EQ(drive.Read("Brantel/Brantel.lib"), "Mine 0.3 DO 2 1 0\r\nL 0 0 1 1\r\n*\r\n");
+  EXPECT_EQ(drive.Read("Brantel/brantel.ini"), "[Initalize]\r\nmy colours\r\n");
+  ExpectFinished(f, "Click EXIT to continue");
+
+  // Named pipes at those names are nobody's files: writing them is refused, both are named,
+  // and the install does not end finished; nothing waits on a pipe.
+  WriteMedium(kScript);
+  for (const char* file : {"Brantel/Brantel.lib", "Brantel/brantel.ini"}) {
+    fs::remove(drive.HostFile(file));
+    ASSERT_EQ(::mkfifo(drive.HostFile(file).c_str(), 0600), 0);
+  }
+  responder.Expect("Path/File access error in C:\\Brantel\\Brantel.lib", "Error Manager", vb::vbOK, vb::vbOKOnly);
+  responder.Expect("These files could not be installed in C:\\Brantel:\r\nbrantel.ini\r\nBrantel.lib", "Error Manager",
+                   vb::vbOK, vb::vbOKOnly | vb::vbExclamation);
+  testsupport::MouseClick(f.Command4);
+  EXPECT_TRUE(responder.Done());
+  EXPECT_EQ(f.Text5.Text(), "Installation not complete");
+  EXPECT_NE(f.Picture1.Image().PixelAt(2, 2), vb::RGB(0, 255, 0));
+  EXPECT_TRUE(fs::is_fifo(drive.HostFile("Brantel/brantel.ini")));
+
   fs::remove(drive.HostFile("Brantel/Brantel.lib"));
   fs::remove(drive.HostFile("Brantel/brantel.ini"));
   testsupport::MouseClick(f.Command4);
