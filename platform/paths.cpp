@@ -242,6 +242,9 @@ void MapWellKnownLocked(std::string* base, std::vector<Name>* names) {
 }  // namespace
 
 std::string HostPath(const std::string& platformPath) {
+    // The host's calls end a path at a NUL byte, so a path holding one would name another
+    // place than the one checked here ("C:\..<NUL>" the folder above the drive): a bad name.
+    if (platformPath.find('\0') != std::string::npos) throw RuntimeError(52);
     std::string p = platformPath;
     // Only a letter names a drive: "/:\x" or "1:\x" names none.
     if (p.size() >= 2 && p[1] == ':' && !IsDriveLetter(p[0])) throw RuntimeError(76);

@@ -28,7 +28,8 @@
 
 namespace vb {
 
-// 76 "Path not found" for a drive letter that is not in the table.
+// 76 "Path not found" for a drive letter that is not in the table; 52 "Bad file name or number"
+// for a path holding a NUL byte.
 std::string HostPath(const std::string& platformPath);
 
 // Inverse: a host path under a mapped folder (the longest match wins) gets

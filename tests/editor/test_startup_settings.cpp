@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "editor/board/form9_colours.h"
 #include "editor/board/splash.h"
@@ -18,6 +20,7 @@
 #include "tests/support/list_clicks.h"
 #include "tests/editor/user_input.h"
 #include <QApplication>
+#include <QListWidget>
 
 namespace {
 
@@ -178,6 +181,31 @@ TEST_F(Startup, ARecordFolderStartingWithASlashLiesOnTheCurrentDrive) {
   userinput::Click(app.Form1().Command12);  // Exit
   EXPECT_TRUE(app.Ended());
   EXPECT_EQ(kIni, folder.Read("Brantel hand-edited/brantel.ini"));
+}
+
+// A NUL byte after ".." in the installation record's folder: the host would read the folder
+// above drive C: there. Such a folder is a bad name, as every path holding a NUL is, and the
+// Save/Load window opens on the current folder, as for a folder that is gone, showing nothing
+// from above the drive.
+TEST_F(Startup, ARecordFolderHoldingANulByteShowsNothingAboveTheDrive) {
+  folder.Write("drive/Brantel.dat", kRecordHead + "Folder: C:\\.." + std::string(1, '\0') + "\r\nEnd: 1\r\n");
+  folder.Write("drive/inside.vcd", "");
+  folder.Write("outside.vcd", "");
+  vb::SetDrive('C', folder.HostFile("drive"));
+  vb::SetCurrentHostFolder(folder.HostFile("drive"));
+  Brantel app;
+  app.Start();
+  testsupport::MouseClick(app.frmSplash().Command1);
+  userinput::Click(app.Form1().Command8);  // Save or Load File
+  const auto rows = [](const vb::Control& list) {
+    auto* widget = static_cast<QListWidget*>(list.Widget());
+    std::vector<std::string> texts;
+    for (int row = 0; row < widget->count(); ++row) texts.push_back(widget->item(row)->text().toStdString());
+    return texts;
+  };
+  EXPECT_EQ("C:\\", app.Form3().Dir1.Path());
+  EXPECT_EQ(std::vector<std::string>{"C:\\"}, rows(app.Form3().Dir1));
+  EXPECT_EQ(std::vector<std::string>{"inside.vcd"}, rows(app.Form3().File1));
 }
 
 TEST_F(Startup, SystemBoxCloseWritesNothing) {
