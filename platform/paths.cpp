@@ -333,7 +333,7 @@ void SetCurrentHostFolder(const std::string& hostFolder) {
 }
 
 std::string InFolder(const std::string& folder, const std::string& name) {
-  if (folder.empty() || folder.back() == '\\' || folder.back() == '/') return folder + name;
+  if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) return folder + name;
   return folder + "\\" + name;
 }
 

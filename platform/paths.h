@@ -46,7 +46,9 @@ void ResetDrives();
 bool DefaultDriveTable();
 
 // A name in a folder, in platform form: one "\" between them, none added after a folder that
-// ends in one (a drive's root, "C:\"). The path messages show, and the one opened.
+// ends in one (a drive's root, "C:\"). An empty folder gives "\" and the name, on the root of
+// the current drive, as the folder and "\" joined by hand do. The path messages show, and the
+// one opened.
 std::string InFolder(const std::string& folder, const std::string& name);
 
 // The current folder, kept as a host path; the process's working folder at

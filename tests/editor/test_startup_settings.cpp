@@ -18,6 +18,7 @@
 #include "platform/strings.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/list_clicks.h"
+#include "tests/editor/part_helpers.h"
 #include "tests/editor/user_input.h"
 #include <QApplication>
 #include <QListWidget>
@@ -206,6 +207,26 @@ TEST_F(Startup, ARecordFolderHoldingANulByteShowsNothingAboveTheDrive) {
   EXPECT_EQ("C:\\", app.Form3().Dir1.Path());
   EXPECT_EQ(std::vector<std::string>{"C:\\"}, rows(app.Form3().Dir1));
   EXPECT_EQ(std::vector<std::string>{"inside.vcd"}, rows(app.Form3().File1));
+}
+
+// An empty folder in the installation record is the root of the current drive, as the folder
+// and "\\" joined by hand name it, for each file in it: a netlist that cannot be written
+// there is named as that file, and Exit writes the settings there.
+TEST_F(Startup, AnEmptyRecordFolderIsTheRootOfTheCurrentDrive) {
+  folder.Write("work/Brantel.dat", kRecordHead + "Folder:\r\nEnd: 1\r\n");
+  folder.Write("work/brantel.ini", kIni);
+  folder.Write("Tango.net/keep.txt", "");  // a folder: no netlist replaces it
+  vb::SetCurrentHostFolder(folder.HostFile("work"));
+  Brantel app;
+  app.Start();
+  testsupport::MouseClick(app.frmSplash().Command1);
+  parttest::PlacePart(app.m, {{2, 2}, {5, 2}}, "AXIAL 0.4 AR 2 2 1 *", "R7", "47K");
+  responder.Expect("The netlist could not be written to \\Tango.net:\r\nPath/File access error", "Export error");
+  userinput::Choose(app.Form1().Tango);
+  EXPECT_TRUE(responder.Done());
+  userinput::Click(app.Form1().Command12);  // Exit
+  EXPECT_TRUE(app.Ended());
+  EXPECT_EQ(kIni, folder.Read("brantel.ini"));
 }
 
 TEST_F(Startup, SystemBoxCloseWritesNothing) {
