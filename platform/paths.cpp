@@ -303,6 +303,15 @@ std::string PlatformPath(const std::string& hostPath) {
     return out;
 }
 
+std::string ShownPath(const std::string& hostPath) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EnsureDrivesLocked();
+        if (DriveOfLocked(Tidy(hostPath)) == 0) return TextName(Tidy(hostPath));
+    }
+    return PlatformPath(hostPath);
+}
+
 void SetDrive(char letter, const std::string& hostFolder) {
     const char key = DriveKey(letter);
     std::lock_guard<std::mutex> lock(mutex);

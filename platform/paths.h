@@ -40,6 +40,11 @@ std::string HostPath(const std::string& platformPath);
 // programs' text (TextName).
 std::string PlatformPath(const std::string& hostPath);
 
+// A host path as messages show it: in platform form (PlatformPath) when it lies on a drive,
+// else as the host spells it ("/dev/null"), since the platform form of a path outside the
+// table ("\dev\null") names another file, on the current drive.
+std::string ShownPath(const std::string& hostPath);
+
 // Setting a drive makes the table explicit; ResetDrives goes back to the environment's.
 void SetDrive(char letter, const std::string& hostFolder);
 void ResetDrives();
