@@ -132,6 +132,17 @@ std::string Shown(const ListedName& entry) {
   return whole ? HostName(entry.text) : entry.host;
 }
 
+// True for an entry that is, at the end of its links, a named pipe, a device or a socket. Every
+// reader and writer refuses such an entry, so the file list leaves it out as it leaves out
+// hidden files: it offers only names that can be opened or saved over. A link that leads
+// nowhere is no such entry.
+bool SpecialEntry(const std::string& hostFolder, const std::string& hostName) {
+  std::error_code ec;
+  const fs::file_type type = fs::status(fs::path(hostFolder) / hostName, ec).type();
+  return !ec && (type == fs::file_type::fifo || type == fs::file_type::socket || type == fs::file_type::block ||
+                 type == fs::file_type::character);
+}
+
 // The first folder the lists show: the program's current folder, else the root of C:.
 std::string StartFolder() {
   try {
@@ -501,9 +512,14 @@ void FileListBox::Refresh() {
       pos = end + 1;
     }
     if (patterns.empty()) patterns.push_back("*.*");
+    std::string host;
+    try {
+      host = HostPath(path_);
+    } catch (const RuntimeError&) {
+    }
     for (const auto& entry : ListNames(path_, false)) {
       const auto matches = [&](const std::string& p) { return MatchesPattern(entry.text, p); };
-      if (std::any_of(patterns.begin(), patterns.end(), matches)) {
+      if (std::any_of(patterns.begin(), patterns.end(), matches) && !SpecialEntry(host, entry.host)) {
         files_.push_back(entry.text);
         shown_.push_back(Shown(entry));
       }

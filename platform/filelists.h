@@ -86,7 +86,8 @@ class DirListBox : public Control {
 };
 
 // The file list: the files of one folder that match the pattern ("*.*" by default; several
-// patterns are separated by ";"), sorted regardless of case.
+// patterns are separated by ";"), sorted regardless of case. A named pipe, a device or a
+// socket (at the name or at the end of its links) is no file of the programs and is not listed.
 class FileListBox : public Control {
  public:
   FileListBox(Container& parent, std::string name);

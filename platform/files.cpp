@@ -86,15 +86,31 @@ void WriteAll(int fd, const char* data, std::size_t size) {
     }
 }
 
-int OpenForReading(const std::string& host) {
-    const int fd = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw RuntimeError(OpenError(host, errno));
+// The flags every open of a file that is read adds: the open never waits (a named pipe with
+// no writer would hold it until one came) and never makes a terminal the program's own.
+constexpr int kOpenAtOnce = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+
+// Keeps an open descriptor only when it is a plain file, judged on the descriptor itself, so
+// that what was opened is what was judged. A folder, a named pipe, a device (an endless one
+// such as /dev/zero too) or a socket is closed again and is 75. The plain file then reads and
+// writes as usual, waiting as any file does.
+int PlainFileOnly(int fd) {
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         throw RuntimeError(75);
     }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     return fd;
+}
+
+// Opens a file for reading: only a plain file, at the name or at the end of its links, is
+// read (PlainFileOnly), and nothing waits on the way.
+int OpenForReading(const std::string& host) {
+    const int fd = ::open(host.c_str(), O_RDONLY | kOpenAtOnce);
+    if (fd < 0) throw RuntimeError(OpenError(host, errno));
+    return PlainFileOnly(fd);
 }
 
 std::string ReadFd(int fd) {
@@ -512,14 +528,15 @@ BinaryFile::BinaryFile(const std::string& platformPath, BinaryAccess access) {
         fd_ = OpenForReading(host);
         return;
     }
-    fd_ = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd_ < 0 && (errno == EACCES || errno == EROFS || errno == EPERM) && IsFile(host)) {
-        fd_ = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = ::open(host.c_str(), O_RDWR | O_CREAT | kOpenAtOnce, 0666);
+    if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM) && IsFile(host)) {
+        fd = ::open(host.c_str(), O_RDONLY | kOpenAtOnce);
     }
-    if (fd_ < 0) {
+    if (fd < 0) {
         const int err = errno;
         throw RuntimeError(err == ENOENT ? 76 : OpenError(host, err));
     }
+    fd_ = PlainFileOnly(fd);
 }
 
 BinaryFile::~BinaryFile() {

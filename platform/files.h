@@ -11,6 +11,10 @@
 // replaced (or created, when the link leads nowhere) and the link stays; a loop of links is 75.
 // Only a plain file is replaced: a folder, a named pipe, a device or a socket at the end of
 // the links is 75 and stays as it is, and so is a file the user may not write.
+//
+// Only a plain file is read, too, by every reader here (TextReader, ReadAllBytes, BinaryFile,
+// the source of FileCopy): anything else at the end of the links is 75 at once. Nothing waits
+// for a named pipe's writer, and an endless device such as /dev/zero is never read.
 
 #include <string>
 #include <string_view>

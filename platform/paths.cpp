@@ -242,6 +242,9 @@ void MapWellKnownLocked(std::string* base, std::vector<Name>* names) {
 }  // namespace
 
 std::string HostPath(const std::string& platformPath) {
+    // The host's calls end a path at a NUL byte, so a path holding one would name another
+    // place than the one checked here ("C:\..<NUL>" the folder above the drive): a bad name.
+    if (platformPath.find('\0') != std::string::npos) throw RuntimeError(52);
     std::string p = platformPath;
     // Only a letter names a drive: "/:\x" or "1:\x" names none.
     if (p.size() >= 2 && p[1] == ':' && !IsDriveLetter(p[0])) throw RuntimeError(76);
@@ -300,6 +303,15 @@ std::string PlatformPath(const std::string& hostPath) {
     return out;
 }
 
+std::string ShownPath(const std::string& hostPath) {
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        EnsureDrivesLocked();
+        if (DriveOfLocked(Tidy(hostPath)) == 0) return TextName(Tidy(hostPath));
+    }
+    return PlatformPath(hostPath);
+}
+
 void SetDrive(char letter, const std::string& hostFolder) {
     const char key = DriveKey(letter);
     std::lock_guard<std::mutex> lock(mutex);
@@ -330,7 +342,7 @@ void SetCurrentHostFolder(const std::string& hostFolder) {
 }
 
 std::string InFolder(const std::string& folder, const std::string& name) {
-  if (folder.empty() || folder.back() == '\\' || folder.back() == '/') return folder + name;
+  if (!folder.empty() && (folder.back() == '\\' || folder.back() == '/')) return folder + name;
   return folder + "\\" + name;
 }
 

@@ -28,7 +28,8 @@
 
 namespace vb {
 
-// 76 "Path not found" for a drive letter that is not in the table.
+// 76 "Path not found" for a drive letter that is not in the table; 52 "Bad file name or number"
+// for a path holding a NUL byte.
 std::string HostPath(const std::string& platformPath);
 
 // Inverse: a host path under a mapped folder (the longest match wins) gets
@@ -39,13 +40,20 @@ std::string HostPath(const std::string& platformPath);
 // programs' text (TextName).
 std::string PlatformPath(const std::string& hostPath);
 
+// A host path as messages show it: in platform form (PlatformPath) when it lies on a drive,
+// else as the host spells it ("/dev/null"), since the platform form of a path outside the
+// table ("\dev\null") names another file, on the current drive.
+std::string ShownPath(const std::string& hostPath);
+
 // Setting a drive makes the table explicit; ResetDrives goes back to the environment's.
 void SetDrive(char letter, const std::string& hostFolder);
 void ResetDrives();
 bool DefaultDriveTable();
 
 // A name in a folder, in platform form: one "\" between them, none added after a folder that
-// ends in one (a drive's root, "C:\"). The path messages show, and the one opened.
+// ends in one (a drive's root, "C:\"). An empty folder gives "\" and the name, on the root of
+// the current drive, as the folder and "\" joined by hand do. The path messages show, and the
+// one opened.
 std::string InFolder(const std::string& folder, const std::string& name);
 
 // The current folder, kept as a host path; the process's working folder at

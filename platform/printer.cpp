@@ -198,7 +198,7 @@ PrintResult PrinterObject::EndDoc() {
   // over it only when every byte of a whole document is on the disk; otherwise the old file
   // stays as it was.
   const auto failed = [&pdf] {
-    return RuntimeError(kPrinterError, "Printer error: the page could not be written to " + PlatformPath(pdf));
+    return RuntimeError(kPrinterError, "Printer error: the page could not be written to " + ShownPath(pdf));
   };
   try {
     HostFileReplacement file(pdf);

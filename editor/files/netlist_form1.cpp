@@ -24,9 +24,10 @@ bool WriteWholeFile(const std::string& path, const std::string& bytes, std::stri
   return false;
 }
 
-// A netlist's path as messages show it: in the platform's own form, one "\\" between folder and
-// name, although the folder and the name are joined by "/" to open it.
-std::string Shown(const std::string& folder, const std::string& name) {
+// A netlist's path in the program folder, in the platform's own form: one "\\" between folder
+// and name ("/" and "\\" separate alike), and on the current drive's root when the folder is
+// empty. It is the file that is opened and the one that messages name.
+std::string NetlistPath(const std::string& folder, const std::string& name) {
   std::string shown = folder;
   for (char& c : shown)
     if (c == '/') c = '\\';
@@ -63,10 +64,10 @@ void Form1::ExportNetlist(const Value& format) {
   } else {
     return;
   }
-  const std::string path = m.DataFolder + "/" + name;
+  const std::string path = NetlistPath(m.DataFolder, name);
   std::string reason;
   if (!WriteWholeFile(path, bytes, reason))
-    vb::MsgBox("The netlist could not be written to " + Shown(m.DataFolder, name) + ":\r\n" + reason, vb::vbOKOnly | vb::vbCritical,
+    vb::MsgBox("The netlist could not be written to " + path + ":\r\n" + reason, vb::vbOKOnly | vb::vbCritical,
                "Export error");
 }
 
@@ -75,16 +76,15 @@ void Form1::OrcadPcb2_Click() { ExportNetlist(2); }
 void Form1::ExportList() { ExportNetlist(1); }
 
 void Form1::Tangoin_Click() {
-  const std::string path = m.DataFolder + "/Tango.net";
-  const std::string shown = Shown(m.DataFolder, "Tango.net");
+  const std::string path = NetlistPath(m.DataFolder, "Tango.net");
   std::string bytes;
   try {
     bytes = vb::ReadAllBytes(path);
   } catch (const vb::RuntimeError& e) {
     if (e.Number() == 53)
-      ImportError("The netlist " + shown + " was not found");
+      ImportError("The netlist " + path + " was not found");
     else
-      ImportError("The netlist " + shown + " could not be read:\r\n" + e.Description());
+      ImportError("The netlist " + path + " could not be read:\r\n" + e.Description());
     return;
   }
   // What is read is only checked; the board and every file stay as they are.
@@ -95,10 +95,10 @@ void Form1::Tangoin_Click() {
       ImportError("Net list format error");
       break;
     case netlist::TangoCheck::Empty:
-      ImportError("The netlist " + shown + " is empty");
+      ImportError("The netlist " + path + " is empty");
       break;
     case netlist::TangoCheck::Unclosed:
-      ImportError("The netlist " + shown + " ends inside a block");
+      ImportError("The netlist " + path + " ends inside a block");
       break;
   }
 }

@@ -125,7 +125,7 @@ bool Form4::EndPrintJob() {
     });
     const vb::PrintResult result = vb::Printer().EndDoc();
     if (result.fallback) {
-      vb::MsgBox("No printer is installed on this computer. The page was saved as " + vb::PlatformPath(result.where),
+      vb::MsgBox("No printer is installed on this computer. The page was saved as " + vb::ShownPath(result.where),
                  vb::vbOKOnly + vb::vbInformation, kPrintTitle);
     }
     return !result.where.empty();

@@ -1,15 +1,25 @@
 // Values users write by hand that the runtime cannot hold: a settings file with numbers past
 // every range still opens the main window, and a part record with one still lets the repaint
-// draw the rest of the board.
+// draw the rest of the board. Files that are no plain files: a design that is a named pipe or a
+// device is refused at once.
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <QListWidget>
+#include <filesystem>
+#include <vector>
 
 #include "editor/board/part_drawing.h"
 #include "editor/board/splash.h"
+#include "editor/files/form3_saveload.h"
 #include "editor/form1.h"
 #include "editor_fixture.h"
 #include "platform/app.h"
 #include "tests/editor/board_scenes.h"
+#include "tests/editor/user_input.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/pipe_watchdog.h"
 
 namespace {
 
@@ -82,6 +92,54 @@ TEST_F(HardenedRecords, ANumberPastEveryRangeLeavesOutItsOpAndTheRepaintGoesOn) 
   ASSERT_EQ(1u, o.lines.size());
   EXPECT_EQ(vb::RGB(128, 128, 0), o.lines[0].colour);
   EXPECT_EQ("Q1", o.label.text);
+}
+
+class HardenedDesigns : public EditorTest {};
+
+// A named pipe and links to devices among the designs: the Save/Load window lists only the
+// design, and each of them typed and opened is refused at once with the access error, without
+// waiting for a writer of the pipe or reading the endless /dev/zero (tried last, once the
+// others are refused); the board stays as it was.
+TEST_F(HardenedDesigns, ADesignThatIsAPipeOrADeviceIsNotListedAndIsRefusedAtOnce) {
+  folder.Write("Brantel/notes.txt", "x");
+  m().DataFolder = "C:\\Brantel";
+  Board(9, 7);
+  f().Show();
+  const auto openWindow = [&] {
+    userinput::Click(f().Command8);  // Save or Load File
+    userinput::Clear(app.Form3().Text1, 5);  // "*.vcd"
+  };
+  openWindow();
+  userinput::Type(app.Form3().Text1, "kept.vcd");
+  userinput::Click(app.Form3().Command2);  // Save
+  ASSERT_TRUE(folder.Exists("Brantel/kept.vcd"));
+  m().HoleGrid(4, 3, NetNumber) = 41;
+  const std::string caption = f().Caption();
+
+  const std::string host = folder.HostFile("Brantel");
+  ASSERT_EQ(0, ::mkfifo((host + "/pipe.vcd").c_str(), 0644));
+  const testsupport::PipeWatchdog watchdog(host + "/pipe.vcd");
+  std::filesystem::create_symlink("/dev/null", host + "/null.vcd");
+  std::filesystem::create_symlink("/dev/zero", host + "/zero.vcd");
+  openWindow();
+  auto* files = static_cast<QListWidget*>(app.Form3().File1.Widget());
+  std::vector<std::string> listed;
+  for (int row = 0; row < files->count(); ++row) listed.push_back(files->item(row)->text().toStdString());
+  EXPECT_EQ(std::vector<std::string>{"kept.vcd"}, listed);
+  userinput::Click(app.Form3().Command3);  // Cancel
+
+  std::size_t seen = responder.Seen().size();
+  for (const std::string name : {"null.vcd", "pipe.vcd", "zero.vcd"}) {
+    openWindow();
+    userinput::Type(app.Form3().Text1, name);
+    const std::string message = "The design could not be opened from C:\\Brantel\\" + name + ":\r\nPath/File access error";
+    responder.Expect(message, "Error");
+    userinput::Click(app.Form3().Command1);  // Open
+    ASSERT_EQ(++seen, responder.Seen().size()) << name;
+    ASSERT_EQ(message, responder.Seen().back().prompt);
+    EXPECT_EQ(caption, f().Caption());
+    EXPECT_EQ(Value(41), m().HoleGrid(4, 3, NetNumber));
+  }
 }
 
 }  // namespace

@@ -232,6 +232,11 @@ TEST_F(PrintingTest, AFailedPrintIsReportedWithTheProgramsOwnPath) {
                        vb::PlatformPath(folder.HostFile("no such folder/printed.pdf")),
                    "Printer");
   testsupport::MouseClick(Printer().Command5);
+  // A print file outside the drive table is named as this machine names it: its platform form
+  // ("\\dev\\null") would be another file, on the current drive.
+  ::setenv("BRANTEL_PRINT_PDF", "/dev/null", 1);
+  responder.Expect("The page could not be printed.\nPrinter error: the page could not be written to /dev/null", "Printer");
+  testsupport::MouseClick(Printer().Command5);
 }
 
 // A program folder on a drive that is not there matters only to a page that would be saved

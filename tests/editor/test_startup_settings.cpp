@@ -5,6 +5,8 @@
 #include <sys/resource.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "editor/board/form9_colours.h"
 #include "editor/board/splash.h"
@@ -16,8 +18,10 @@
 #include "platform/strings.h"
 #include "tests/support/fixtures.h"
 #include "tests/support/list_clicks.h"
+#include "tests/editor/part_helpers.h"
 #include "tests/editor/user_input.h"
 #include <QApplication>
+#include <QListWidget>
 
 namespace {
 
@@ -178,6 +182,51 @@ TEST_F(Startup, ARecordFolderStartingWithASlashLiesOnTheCurrentDrive) {
   userinput::Click(app.Form1().Command12);  // Exit
   EXPECT_TRUE(app.Ended());
   EXPECT_EQ(kIni, folder.Read("Brantel hand-edited/brantel.ini"));
+}
+
+// A NUL byte after ".." in the installation record's folder: the host would read the folder
+// above drive C: there. Such a folder is a bad name, as every path holding a NUL is, and the
+// Save/Load window opens on the current folder, as for a folder that is gone, showing nothing
+// from above the drive.
+TEST_F(Startup, ARecordFolderHoldingANulByteShowsNothingAboveTheDrive) {
+  folder.Write("drive/Brantel.dat", kRecordHead + "Folder: C:\\.." + std::string(1, '\0') + "\r\nEnd: 1\r\n");
+  folder.Write("drive/inside.vcd", "");
+  folder.Write("outside.vcd", "");
+  vb::SetDrive('C', folder.HostFile("drive"));
+  vb::SetCurrentHostFolder(folder.HostFile("drive"));
+  Brantel app;
+  app.Start();
+  testsupport::MouseClick(app.frmSplash().Command1);
+  userinput::Click(app.Form1().Command8);  // Save or Load File
+  const auto rows = [](const vb::Control& list) {
+    auto* widget = static_cast<QListWidget*>(list.Widget());
+    std::vector<std::string> texts;
+    for (int row = 0; row < widget->count(); ++row) texts.push_back(widget->item(row)->text().toStdString());
+    return texts;
+  };
+  EXPECT_EQ("C:\\", app.Form3().Dir1.Path());
+  EXPECT_EQ(std::vector<std::string>{"C:\\"}, rows(app.Form3().Dir1));
+  EXPECT_EQ(std::vector<std::string>{"inside.vcd"}, rows(app.Form3().File1));
+}
+
+// An empty folder in the installation record is the root of the current drive, as the folder
+// and "\\" joined by hand name it, for each file in it: a netlist that cannot be written
+// there is named as that file, and Exit writes the settings there.
+TEST_F(Startup, AnEmptyRecordFolderIsTheRootOfTheCurrentDrive) {
+  folder.Write("work/Brantel.dat", kRecordHead + "Folder:\r\nEnd: 1\r\n");
+  folder.Write("work/brantel.ini", kIni);
+  folder.Write("Tango.net/keep.txt", "");  // a folder: no netlist replaces it
+  vb::SetCurrentHostFolder(folder.HostFile("work"));
+  Brantel app;
+  app.Start();
+  testsupport::MouseClick(app.frmSplash().Command1);
+  parttest::PlacePart(app.m, {{2, 2}, {5, 2}}, "AXIAL 0.4 AR 2 2 1 *", "R7", "47K");
+  responder.Expect("The netlist could not be written to \\Tango.net:\r\nPath/File access error", "Export error");
+  userinput::Choose(app.Form1().Tango);
+  EXPECT_TRUE(responder.Done());
+  userinput::Click(app.Form1().Command12);  // Exit
+  EXPECT_TRUE(app.Ended());
+  EXPECT_EQ(kIni, folder.Read("brantel.ini"));
 }
 
 TEST_F(Startup, SystemBoxCloseWritesNothing) {

@@ -19,6 +19,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "tests/support/pipe_watchdog.h"
 
 namespace {
 
@@ -145,6 +146,38 @@ TEST_F(FileTest, ReaderOpenFailures) {
     TextReader r("T:\\x.txt");
     r.Close();
     EXPECT_EQ(ErrorOf([&] { r.Eof(); }), 52);
+
+    // Every reader reads only a plain file and refuses anything else at once: a named pipe by
+    // its name or through a link (nothing waits for a writer), a socket, and devices reached
+    // through links; the endless /dev/zero comes last, once the others are refused. A copy from
+    // any of them creates nothing.
+    ASSERT_EQ(::mkfifo((root_ / "pipe.vcd").c_str(), 0644), 0);
+    const testsupport::PipeWatchdog watchdog((root_ / "pipe.vcd").string());
+    fs::create_symlink("pipe.vcd", root_ / "to-pipe.vcd");
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (root_ / "socket.vcd").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    fs::create_symlink("/dev/null", root_ / "null.vcd");
+    fs::create_symlink("/dev/zero", root_ / "zero.vcd");
+    const std::function<void(const std::string&)> readers[] = {
+        [](const std::string& p) { TextReader in(p); },
+        [](const std::string& p) { static_cast<void>(ReadAllBytes(p)); },
+        [](const std::string& p) { BinaryFile in(p, BinaryAccess::Read); },
+        [](const std::string& p) { BinaryFile in(p); },
+        [](const std::string& p) { FileCopy(p, "T:\\copy.vcd"); },
+    };
+    for (const char* name : {"pipe.vcd", "to-pipe.vcd", "socket.vcd", "null.vcd", "zero.vcd"}) {
+        for (std::size_t reader = 0; reader < std::size(readers); ++reader) {
+            ASSERT_EQ(ErrorOf([&] { readers[reader](std::string("T:\\") + name); }), 75) << name << ", reader " << reader;
+        }
+    }
+    EXPECT_FALSE(fs::exists(root_ / "copy.vcd"));
+    ::close(listener);
 }
 
 TEST_F(FileTest, InputSplitsQuotedAndPlainItems) {

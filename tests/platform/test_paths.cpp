@@ -172,6 +172,8 @@ TEST_F(PathTest, DotDotStaysAtTheDriveRoot) {
     EXPECT_EQ(HostPath("\\..\\top.txt"), root_ + "/top.txt");
     EXPECT_EQ(HostPath("..\\..\\..\\..\\etc"), root_ + "/etc");
     EXPECT_EQ(HostPath("Deeper\\..\\f.txt"), root_ + "/Sub/f.txt");
+    // The host's calls end a path at a NUL byte, where ".." would climb off the drive after all.
+    EXPECT_EQ(ErrorOf([] { HostPath(std::string("C:\\..\0", 6)); }), 52);
 
     std::mt19937 random(20261209);
     const char* parts[] = {"..", ".", "Sub", "deeper", "x", ""};
