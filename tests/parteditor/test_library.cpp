@@ -1,6 +1,8 @@
 // The library in the "Edit" window: loading a record for editing, saving it back in place,
 // and deleting records with the right button and Ctrl, all through real input.
 #include <QListWidget>
+#include <QWindow>
+#include <functional>
 
 #include "tests/parteditor/parteditor_fixture.h"
 #include "tests/support/real_input.h"
@@ -156,6 +158,77 @@ TEST_F(PartEditorTest, DeletingWhileEditingKeepsSavePointedAtTheLoadedRecord) {
   f().Command2.PerformClick();
   EXPECT_EQ(3, m().LibCount);
   EXPECT_EQ("Cap 0.2 AR 2 1 1 G 0 0 0 6 * ", m().LibRecs[3]);
+}
+
+namespace {
+
+// A left click at a point of the screen, as the window system delivers it: press and release go
+// to the window that lies under the pointer at that moment, `step` ms after the last input.
+void ClickOnScreen(const std::function<QWidget*()>& under, QPoint global, int step) {
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QWindow* window = testsupport::InputWindow(under());
+    const bool press = type == QEvent::MouseButtonPress;
+    qt_handleMouseEvent(window, window->mapFromGlobal(global), global, press ? Qt::LeftButton : Qt::NoButton,
+                        Qt::LeftButton, type, Qt::NoModifier, testsupport::NextInputTime(press ? step : 10));
+    QApplication::processEvents();
+  }
+}
+
+}  // namespace
+
+// The second click of a double click that closed or opened a window reaches nothing: a double
+// click on an entry loads it and leaves the drawing under the list as it was, and a double
+// click on Open leaves the entry under the pointer unloaded.
+TEST_F(PartEditorTest, TheSecondClickOfADoubleClickThatOpenedOrClosedTheListDoesNothing) {
+  const std::string library = std::string(kFive) +
+                              "TO92\r\n0.1\r\nZR\r\n3\r\n1\r\n0\r\nS\r\n0\r\n0\r\n-1\r\n1\r\nC\r\n-1\r\n1\r\n-1\r\n-2\r\n"
+                              "C\r\n-1\r\n-2\r\n3\r\n-2\r\nC\r\n3\r\n-2\r\n3\r\n1\r\nC\r\n3\r\n1\r\n-1\r\n1\r\n"
+                              "S\r\n-1\r\n1\r\n1\r\n1\r\nG\r\n1\r\n1\r\n1\r\n0\r\n*\r\n";
+  folder.Write("Brantel.lib", library);
+  Start();
+  // The window under the pointer: the "Edit" window while it is shown, else the main window.
+  const auto under = [&]() -> QWidget* {
+    return app.Form2.Loaded() && app.Form2().Visible() ? app.Form2().TopWidget() : f().TopWidget();
+  };
+  const auto rowOnScreen = [&](int row) {
+    auto* list = static_cast<QListWidget*>(app.Form2().List1.Widget());
+    return list->viewport()->mapToGlobal(list->visualItemRect(list->item(row)).center());
+  };
+
+  QPoint to92, dip6;
+  responder.ExpectModal([&](vb::Form&) {
+    to92 = rowOnScreen(5);
+    dip6 = rowOnScreen(2);
+    ClickOnScreen(under, to92, 1000);  // loads TO92 and closes the list
+  });
+  testsupport::MouseClick(f().Command5);
+  auto* picture = f().Picture1.Widget();
+  ASSERT_TRUE(picture->rect().contains(picture->mapFromGlobal(to92)));  // the drawing lies under the list
+  ClickOnScreen(under, to92, 20);
+  EXPECT_EQ("TO92", f().Text1.Text());
+  EXPECT_EQ("7", f().Text7.Text());
+  testsupport::MouseClick(f().Command2);
+  EXPECT_EQ(library, folder.Read("Brantel.lib"));
+
+  // The main window moved so that Open lies under the entry Dip6 of the list it opens.
+  QWidget* top = f().TopWidget();
+  top->move(top->pos() + dip6 - f().Command5.Widget()->mapToGlobal(f().Command5.Widget()->rect().center()));
+  QApplication::processEvents();
+  KeyType(f().Text1, "Wire");
+  Click(125, 135);
+  responder.ExpectModal([&](vb::Form&) {
+    ClickOnScreen(under, dip6, 20);
+    EXPECT_TRUE(app.Form2.Loaded());
+    if (!app.Form2.Loaded()) return;
+    EXPECT_EQ(-1, app.Form2().List1.ListIndex());
+    testsupport::MouseClick(app.Form2().Command1);  // Cancel
+  });
+  ClickOnScreen(under, dip6, 1000);
+  EXPECT_TRUE(responder.Done());
+  EXPECT_EQ("Wire", f().Text1.Text());
+  testsupport::MouseClick(f().Command2);
+  EXPECT_EQ(library + "Wire\r\n0.1\r\nZR\r\n3\r\n1\r\n0\r\nA\r\n0\r\n0\r\n0\r\n3\r\n*\r\n",
+            folder.Read("Brantel.lib"));
 }
 
 // A name and pitch left after the last record's "*" are no record: not listed, not held,
