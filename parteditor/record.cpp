@@ -158,19 +158,19 @@ void Form1::Command2_Click() {
   rec += " *";
   m.CompRec = rec;
 
-  if (m.LibraryUnread) {
-    vb::MsgBox("The part library " + std::string(kLibraryFile) + " could not be read, so it is not rewritten",
-               vb::vbCritical, "Library Error");
+  // The drawing and the records stay as they are when the library cannot be read or written.
+  if (!ChangeLibrary([&](std::vector<std::string>& records) {
+        // The record loaded for editing is replaced where it now stands. When another program
+        // removed or changed it since, the part is added instead: neither version is lost.
+        const int at = m.EditMode ? FindRecord(records, EditRecord, EditIndex) : -1;
+        if (at >= 0) {
+          records[static_cast<size_t>(at)] = rec;
+        } else {
+          records.push_back(rec);
+        }
+        return true;
+      }))
     return;
-  }
-  std::vector<std::string> records(m.LibRecs.begin(), m.LibRecs.begin() + (m.LibCount + 1));
-  if (m.EditMode && EditIndex >= 0 && EditIndex < static_cast<int>(records.size())) {
-    records[static_cast<size_t>(EditIndex)] = rec;
-  } else {
-    records.push_back(rec);
-  }
-  // The drawing and the records stay as they are when the library cannot be written.
-  if (!WriteLibrary(records)) return;
 
   Moravint& program = app;
   program.Form2.Unload();

@@ -231,6 +231,60 @@ TEST_F(PartEditorTest, TheSecondClickOfADoubleClickThatOpenedOrClosedTheListDoes
             folder.Read("Brantel.lib"));
 }
 
+// Two part editors on one library, and a hand edit between: each Save and Delete reads the
+// library again and changes only its own record, wherever that now stands.
+TEST_F(PartEditorTest, TwoEditorsOnOneLibraryKeepEachOthersRecords) {
+  const std::string axial = "Axial\r\n0.4\r\nAR\r\n2\r\n1\r\n1\r\nA\r\n0\r\n0\r\n0\r\n12\r\n*\r\n";
+  const std::string shortRecord = "Short\r\n0.2\r\nAR\r\n2\r\n2\r\n1\r\nE\r\n0\r\n0\r\n0\r\n3\r\nE\r\n0\r\n3\r\n0\r\n0\r\n*\r\n";
+  const std::string led = "Led\r\n0.1\r\nAR\r\n2\r\n2\r\n1\r\nC\r\n-.5\r\n-.5\r\n.5\r\n-.5\r\n*\r\n";
+  const std::string cap = "Cap\r\n0.2\r\nAR\r\n2\r\n1\r\n1\r\nG\r\n0\r\n0\r\n0\r\n6\r\n*\r\n";
+  folder.Write("Brantel.lib", axial + shortRecord + led);
+  Start();
+  Moravint b;
+  b.Start();
+  b.frmSplash().Command1.PerformClick();
+  ASSERT_TRUE(b.Form1.Loaded());
+  // A part drawn in an editor from pin 1 to a point of the picture and saved.
+  auto draw = [](Form1& w, const std::string& name, int px, int py) {
+    KeyType(w.Text1, name);
+    testsupport::MouseClick(w.Picture1.Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(px + 2, py + 2));
+    testsupport::MouseClick(w.Command2);
+  };
+  const auto part = [](const std::string& name, const std::string& x, const std::string& y) {
+    return name + "\r\n0.2\r\nAR\r\n2\r\n2\r\n1\r\nA\r\n0\r\n0\r\n" + x + "\r\n" + y + "\r\n*\r\n";
+  };
+  draw(f(), "Aaa", 83, 90);     // (125, 135): three units down
+  draw(b.Form1(), "Bbb", 123, 50);  // (185, 75): three units right
+  EXPECT_EQ(axial + shortRecord + led + part("Aaa", "0", "3") + part("Bbb", "3", "0"), folder.Read("Brantel.lib"));
+
+  // B deletes Short from its list while a hand edit puts Cap before every record.
+  responder.ExpectModal([&](vb::Form&) {
+    folder.Write("Brantel.lib", cap + folder.Read("Brantel.lib"));
+    auto& list = b.Form2().List1;
+    EXPECT_EQ("Short 0.2 ", list.List(1));
+    testsupport::MouseClick(list.Widget(), Qt::RightButton, Qt::ControlModifier, RowCentre(list, 1));
+  });
+  testsupport::MouseClick(b.Form1().Command5);
+  EXPECT_EQ(cap + axial + led + part("Aaa", "0", "3") + part("Bbb", "3", "0"), folder.Read("Brantel.lib"));
+
+  // A loads Led for editing; B adds Ccc; A's Save replaces Led where it stands and keeps Ccc.
+  responder.ExpectModal([&](vb::Form&) {
+    auto& list = app.Form2().List1;
+    EXPECT_EQ("Led 0.1 ", list.List(2));
+    testsupport::MouseClick(list.Widget(), Qt::LeftButton, Qt::NoModifier, RowCentre(list, 2));
+  });
+  testsupport::MouseClick(f().Command5);
+  EXPECT_EQ("Led", f().Text1.Text());
+  draw(b.Form1(), "Ccc", 103, 30);  // (155, 45)
+  KeyType(f().Text2, "3");
+  testsupport::MouseClick(f().Command2);
+  std::string led3 = led;
+  led3.replace(led3.find("2\r\n1\r\nC"), 1, "3");
+  EXPECT_EQ(cap + axial + led3 + part("Aaa", "0", "3") + part("Bbb", "3", "0") + part("Ccc", "1.5", "-1.5"),
+            folder.Read("Brantel.lib"));
+  EXPECT_TRUE(responder.Done());
+}
+
 // A name and pitch left after the last record's "*" are no record: not listed, not held,
 // and not written back by the next Save.
 TEST_F(PartEditorTest, ANameAndPitchAfterTheLastRecordAreDropped) {
