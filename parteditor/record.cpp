@@ -145,6 +145,19 @@ void Form1::Command2_Click() {
     }
   }
 
+  // The layout editor places a part only when its pin count rounds to a whole number from 1
+  // to 32767; a part it refuses is refused here, in its words.
+  double pins = 0;
+  BoxNumber(header[3], &pins);
+  const double whole = vb::Round(pins);
+  if (header[3].empty() || whole < 1 || whole > 32767) {
+    const std::string why = header[3].empty() ? std::string("its record has no pin count")
+                                              : "its pin count \"" + header[3] +
+                                                    "\" does not round to a whole number from 1 to 32767";
+    vb::MsgBox("The part \"" + name + "\" cannot be placed: " + why + ".", vb::vbCritical, "Limits");
+    return;
+  }
+
   std::string rec = header[0];
   for (int k = 1; k < 6; ++k) rec += " " + header[k];
   // One step per segment, each from where the last one ended; a drawing of the origin alone

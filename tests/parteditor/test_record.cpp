@@ -135,8 +135,23 @@ TEST_F(PartEditorTest, SaveRefusals) {
 
   f().Text4.SetText(" 0.1 ");
   f().Command2.PerformClick();
-  EXPECT_EQ((std::vector<std::string>{"Quad", "0.1", "QO", "40", "2", "0", "A", "0", "0", "0", "9", "*"}),
-            LibraryLines());
+  const std::vector<std::string> quad = {"Quad", "0.1", "QO", "40", "2", "0", "A", "0", "0", "0", "9", "*"};
+  EXPECT_EQ(quad, LibraryLines());
+
+  // A pin count the layout editor cannot place is refused in its words.
+  testsupport::MouseClick(f().Check5);
+  KeyType(f().Text1, "Tiny");
+  Click(185, 135);
+  for (const char* pins : {"ab", "0"}) {
+    KeyType(f().Text3, pins);
+    responder.Expect(std::string("The part \"Tiny\" cannot be placed: its pin count \"") + pins +
+                         "\" does not round to a whole number from 1 to 32767.",
+                     "Limits", vb::vbOK, vb::vbCritical);
+    testsupport::MouseClick(f().Command2);
+  }
+  EXPECT_TRUE(responder.Done());
+  EXPECT_EQ(quad, LibraryLines());
+  EXPECT_EQ("Tiny", f().Text1.Text());
 }
 
 TEST_F(PartEditorTest, ALibraryThatCannotBeWrittenKeepsEverything) {
