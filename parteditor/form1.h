@@ -6,7 +6,9 @@
 //   library.cpp  reading the library, loading and deleting records, the "Edit" window
 #pragma once
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "parteditor/moravint.h"
 #include "platform/controls.h"
@@ -77,6 +79,8 @@ class Form1 : public vb::Form {
   double CurX = 125, CurY = 75;
   int SegIndex = 0;
   int EditIndex = 0;
+  // The record loaded for editing, as it was loaded: Save finds it in the library by its text.
+  std::string EditRecord;
 
   // ---- form1.cpp ----
   void Form_Load();
@@ -114,7 +118,8 @@ class Form1 : public vb::Form {
   void Command2_Click();  // Save
 
   // ---- library.cpp ----
-  // Reads the library; false when it exists but could not be read.
+  // Reads the library; false (with a message, the records in memory kept) when it could not
+  // be read. Only a name with nothing at it is a missing library, read as an empty one.
   bool GetComps();
   void Command5_Click();  // Open
   // Puts library record `index` into the header boxes and the drawing; false (with a
@@ -123,15 +128,22 @@ class Form1 : public vb::Form {
   // Removes library record `index` and rewrites the library; false when it could not be
   // written, in which case nothing changed.
   bool DeleteRecord(int index);
-  // Writes records 0 to LibCount of `records` as the library; false (with a message) when
-  // it could not be written, in which case the old library stays.
-  bool WriteLibrary(const std::vector<std::string>& records);
+  // Reads the library file again, applies `change` to the records it holds now and writes
+  // them, so that no record another program wrote since this one read the library is dropped.
+  // `change` returns false when the records need no change: nothing is written then. False
+  // (with a message) when the library could not be read or written; it stays as it was.
+  bool ChangeLibrary(const std::function<bool(std::vector<std::string>&)>& change);
 
  private:
   // The number in the Count box, read as the limit when it is too large for any number.
   double LineCount() const;
   // The shared lines of Comp-Y and Expan-Y.
   void ScaleVertical(bool compress);
+  // Takes the library file's bytes as the records in memory and the list's entries.
+  void TakeLibrary(std::string bytes);
+  // Writes `records` as the library; false (with a message) when it could not be written, in
+  // which case the old library stays.
+  bool WriteLibrary(std::vector<std::string> records);
 };
 
 }  // namespace moravint

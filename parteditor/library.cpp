@@ -10,20 +10,41 @@
 
 namespace moravint {
 
+namespace {
+
+// The bytes of the library file. A name with nothing at it is an empty library, which the
+// first Save creates; anything else that cannot be read (a folder, a named pipe or a device
+// at the name, a file this user may not read) raises its error, and is never taken for an
+// empty library that a Save would then write over it.
+std::string LibraryFileBytes() {
+  try {
+    return vb::ReadAllBytes(kLibraryFile);
+  } catch (const vb::RuntimeError& e) {
+    if (e.Number() == 53) return std::string();
+    throw;
+  }
+}
+
+}  // namespace
+
 // ---- Form1 ----
 
 bool Form1::GetComps() {
-  LibraryContents lib;
+  std::string bytes;
   try {
-    // A missing library is an empty one; the first Save creates it.
-    if (vb::FileExists(kLibraryFile)) lib = ReadLibrary(vb::ReadAllBytes(kLibraryFile));
-  } catch (const vb::RuntimeError&) {
-    m.LibraryUnread = true;
-    vb::MsgBox("The part library " + std::string(kLibraryFile) + " could not be read", vb::vbCritical,
-               "Library Error");
+    bytes = LibraryFileBytes();
+  } catch (const vb::RuntimeError& e) {
+    vb::MsgBox("The part library " + std::string(kLibraryFile) + " could not be read: " + e.Description(),
+               vb::vbCritical, "Library Error");
     return false;
   }
-  m.LibraryUnread = false;
+  TakeLibrary(std::move(bytes));
+  return true;
+}
+
+void Form1::TakeLibrary(std::string bytes) {
+  LibraryContents lib = ReadLibrary(bytes);
+  m.LibraryOnDisk = std::move(bytes);
   m.LibCount = static_cast<int>(lib.records.size()) - 1;
   m.LibRecs = std::move(lib.records);
   m.LibRecs.push_back("");
@@ -31,7 +52,6 @@ bool Form1::GetComps() {
   auto& list = program.Form2().List1;
   list.Clear();
   for (const auto& entry : lib.entries) list.AddItem(entry);
-  return true;
 }
 
 void Form1::Command5_Click() {
@@ -40,19 +60,45 @@ void Form1::Command5_Click() {
   program.Form2().Show(vb::vbModal);
 }
 
-bool Form1::WriteLibrary(const std::vector<std::string>& records) {
+bool Form1::ChangeLibrary(const std::function<bool(std::vector<std::string>&)>& change) {
+  std::string bytes;
+  try {
+    bytes = LibraryFileBytes();
+  } catch (const vb::RuntimeError& e) {
+    vb::MsgBox("The part library " + std::string(kLibraryFile) + " could not be read, so it is not rewritten: " +
+                   e.Description(),
+               vb::vbCritical, "Library Error");
+    return false;
+  }
+  std::vector<std::string> records;
+  if (bytes == m.LibraryOnDisk) {
+    records.assign(m.LibRecs.begin(), m.LibRecs.begin() + (m.LibCount + 1));
+  } else {
+    records = ReadLibrary(bytes).records;  // another program wrote it since it was read here
+  }
+  if (change(records)) return WriteLibrary(std::move(records));
+  m.LibraryOnDisk = std::move(bytes);
+  m.LibRecs = std::move(records);
+  m.LibRecs.push_back("");
+  m.LibCount = static_cast<int>(m.LibRecs.size()) - 2;
+  return true;
+}
+
+bool Form1::WriteLibrary(std::vector<std::string> records) {
+  std::string bytes = LibraryBytes(records);
   try {
     vb::TextWriter out(kLibraryFile);
-    out.Print(LibraryBytes(records));
+    out.Print(bytes);
     out.Close();
   } catch (const vb::RuntimeError&) {
     vb::MsgBox("The part library " + std::string(kLibraryFile) + " could not be written; it was left as it was",
                vb::vbCritical, "Library Error");
     return false;
   }
-  m.LibRecs = records;
-  m.LibRecs.push_back("");
+  m.LibraryOnDisk = std::move(bytes);
   m.LibCount = static_cast<int>(records.size()) - 1;
+  m.LibRecs = std::move(records);
+  m.LibRecs.push_back("");
   return true;
 }
 
@@ -94,6 +140,7 @@ bool Form1::LoadComp(int index) {
   m.PtY.fill(Value());
   m.CompRec = record;
   EditIndex = index;
+  EditRecord = record;
 
   Text1.SetText(word(0));
   Text4.SetText(word(1));
@@ -130,14 +177,22 @@ bool Form1::LoadComp(int index) {
 
 bool Form1::DeleteRecord(int index) {
   if (index < 0 || index > m.LibCount) return false;
-  if (m.LibraryUnread) return false;
-  std::vector<std::string> records(m.LibRecs.begin(), m.LibRecs.begin() + (m.LibCount + 1));
-  records.erase(records.begin() + index);
-  if (!WriteLibrary(records)) return false;
-  // Save must go on replacing the record that was loaded, wherever it now stands.
-  if (m.EditMode) {
-    if (index == EditIndex) m.EditMode = false;
-    else if (index < EditIndex) --EditIndex;
+  // The record is found by its text in the library as it is now; so is the one loaded for
+  // editing, which Save must go on replacing wherever it then stands.
+  const std::string gone = m.LibRecs[static_cast<size_t>(index)];
+  int at = -1;
+  int edited = -1;
+  if (!ChangeLibrary([&](std::vector<std::string>& records) {
+        at = FindRecord(records, gone, index);
+        if (m.EditMode) edited = FindRecord(records, EditRecord, EditIndex);
+        if (at < 0) return false;  // another program removed it already
+        records.erase(records.begin() + at);
+        return true;
+      }))
+    return false;
+  if (edited >= 0) {
+    if (at == edited) m.EditMode = false;
+    else EditIndex = at >= 0 && at < edited ? edited - 1 : edited;
   }
   return true;
 }

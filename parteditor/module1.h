@@ -31,8 +31,9 @@ struct Module1 {
   std::vector<std::string> LibRecs{""};
   int LibCount = -1;
   bool EditMode = false;
-  // True when "Brantel.lib" exists but could not be read: nothing may rewrite it then.
-  bool LibraryUnread = false;
+  // The bytes of "Brantel.lib" that LibRecs was last read from or written as: a Save or Delete
+  // that finds the file holding other bytes reads it again before writing.
+  std::string LibraryOnDisk;
 
   Value OffX = 0;
   Value OffY = 0;

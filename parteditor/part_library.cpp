@@ -97,6 +97,15 @@ std::string LibraryBytes(const std::vector<std::string>& records) {
   return bytes;
 }
 
+int FindRecord(const std::vector<std::string>& records, const std::string& record, int hint) {
+  const std::string lines = LibraryBytes({record});
+  const auto same = [&](const std::string& other) { return other == record || LibraryBytes({other}) == lines; };
+  if (hint >= 0 && hint < static_cast<int>(records.size()) && same(records[static_cast<std::size_t>(hint)])) return hint;
+  for (std::size_t i = 0; i < records.size(); ++i)
+    if (same(records[i])) return static_cast<int>(i);
+  return -1;
+}
+
 double SnapToGrid(double v, double step) {
   double s = vb::Int(v / step) * step;
   const double whole = vb::Round(step);

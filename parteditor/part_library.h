@@ -34,6 +34,10 @@ LibraryContents ReadLibrary(std::string_view bytes);
 // to a line (through the line encoder with key 0, which changes nothing), each ended by CR LF.
 std::string LibraryBytes(const std::vector<std::string>& records);
 
+// The index of `record` among `records`, compared as the library lines each is written as:
+// `hint` when the record stands there, else the first place it stands, -1 when it is not there.
+int FindRecord(const std::vector<std::string>& records, const std::string& record, int hint);
+
 // Splits a record at single blanks: two adjacent blanks give an empty word, a trailing blank
 // an empty last word.
 std::vector<std::string> RecordWords(const std::string& record);

@@ -145,6 +145,19 @@ void Form1::Command2_Click() {
     }
   }
 
+  // The layout editor places a part only when its pin count rounds to a whole number from 1
+  // to 32767; a part it refuses is refused here, in its words.
+  double pins = 0;
+  BoxNumber(header[3], &pins);
+  const double whole = vb::Round(pins);
+  if (header[3].empty() || whole < 1 || whole > 32767) {
+    const std::string why = header[3].empty() ? std::string("its record has no pin count")
+                                              : "its pin count \"" + header[3] +
+                                                    "\" does not round to a whole number from 1 to 32767";
+    vb::MsgBox("The part \"" + name + "\" cannot be placed: " + why + ".", vb::vbCritical, "Limits");
+    return;
+  }
+
   std::string rec = header[0];
   for (int k = 1; k < 6; ++k) rec += " " + header[k];
   // One step per segment, each from where the last one ended; a drawing of the origin alone
@@ -158,19 +171,19 @@ void Form1::Command2_Click() {
   rec += " *";
   m.CompRec = rec;
 
-  if (m.LibraryUnread) {
-    vb::MsgBox("The part library " + std::string(kLibraryFile) + " could not be read, so it is not rewritten",
-               vb::vbCritical, "Library Error");
+  // The drawing and the records stay as they are when the library cannot be read or written.
+  if (!ChangeLibrary([&](std::vector<std::string>& records) {
+        // The record loaded for editing is replaced where it now stands. When another program
+        // removed or changed it since, the part is added instead: neither version is lost.
+        const int at = m.EditMode ? FindRecord(records, EditRecord, EditIndex) : -1;
+        if (at >= 0) {
+          records[static_cast<size_t>(at)] = rec;
+        } else {
+          records.push_back(rec);
+        }
+        return true;
+      }))
     return;
-  }
-  std::vector<std::string> records(m.LibRecs.begin(), m.LibRecs.begin() + (m.LibCount + 1));
-  if (m.EditMode && EditIndex >= 0 && EditIndex < static_cast<int>(records.size())) {
-    records[static_cast<size_t>(EditIndex)] = rec;
-  } else {
-    records.push_back(rec);
-  }
-  // The drawing and the records stay as they are when the library cannot be written.
-  if (!WriteLibrary(records)) return;
 
   Moravint& program = app;
   program.Form2.Unload();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -42,6 +43,59 @@ class KeyPreviewFilter : public QObject {
   }
 };
 
+// Keeps the second click of a double click from acting when a window was shown or hidden
+// since its first press. The window system sends that click to the window now under the
+// pointer, which is not the one the user aimed at: the first click closed a window and the
+// second lands on what lay under it, or it opened one and the second lands in it. Qt pairs
+// the second press with the first by time and button alone, whatever window either reaches,
+// and turns it into a double click; such a press, its double click, the moves with its button
+// held and its release are dropped before any window handles them. A double click within a
+// window that opens or closes nothing goes on as before.
+class SecondClickFilter : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    switch (event->type()) {
+      case QEvent::Show:
+      case QEvent::Hide:
+        // A tool tip comes and goes with the pointer: it is not a window the user clicks.
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget && widget->isWindow() && widget->windowType() != Qt::ToolTip)
+          ++windowChanges_;
+        return false;
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonRelease: break;
+      default: return false;
+    }
+    // Mouse events reach a window first and its widgets after: only the window's are judged.
+    if (!watched->isWindowType()) return false;
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+        if (mouse->flags() & Qt::MouseEventCreatedDoubleClick) {
+          if (windowChanges_ == atFirstPress_) return false;
+          dropping_ = mouse->button();
+          return true;
+        }
+        atFirstPress_ = windowChanges_;
+        dropping_ = Qt::NoButton;
+        return false;
+      case QEvent::MouseButtonDblClick: return dropping_ != Qt::NoButton && mouse->button() == dropping_;
+      case QEvent::MouseMove: return dropping_ != Qt::NoButton && (mouse->buttons() & dropping_);
+      default:
+        if (dropping_ == Qt::NoButton || mouse->button() != dropping_) return false;
+        dropping_ = Qt::NoButton;
+        return true;
+    }
+  }
+
+ private:
+  unsigned windowChanges_ = 0;  // windows shown or hidden so far
+  unsigned atFirstPress_ = 0;   // the count when the last press that began a click arrived
+  Qt::MouseButton dropping_ = Qt::NoButton;  // the button of a second click being dropped
+};
+
 // The offscreen window system (tests, CI) reports every window call it cannot carry out;
 // those notes say nothing about the program and are dropped.
 QtMessageHandler previousHandler = nullptr;
@@ -55,8 +109,10 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 struct Application::Impl {
   QApplication app;
   KeyPreviewFilter filter;
+  SecondClickFilter secondClicks;
   Impl(int& argc, char** argv) : app(argc, argv) {
     app.installEventFilter(&filter);
+    app.installEventFilter(&secondClicks);
     previousHandler = qInstallMessageHandler(QuietMessages);
   }
 };

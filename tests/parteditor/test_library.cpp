@@ -1,6 +1,8 @@
 // The library in the "Edit" window: loading a record for editing, saving it back in place,
 // and deleting records with the right button and Ctrl, all through real input.
 #include <QListWidget>
+#include <QWindow>
+#include <functional>
 
 #include "tests/parteditor/parteditor_fixture.h"
 #include "tests/support/real_input.h"
@@ -156,6 +158,131 @@ TEST_F(PartEditorTest, DeletingWhileEditingKeepsSavePointedAtTheLoadedRecord) {
   f().Command2.PerformClick();
   EXPECT_EQ(3, m().LibCount);
   EXPECT_EQ("Cap 0.2 AR 2 1 1 G 0 0 0 6 * ", m().LibRecs[3]);
+}
+
+namespace {
+
+// A left click at a point of the screen, as the window system delivers it: press and release go
+// to the window that lies under the pointer at that moment, `step` ms after the last input.
+void ClickOnScreen(const std::function<QWidget*()>& under, QPoint global, int step) {
+  for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QWindow* window = testsupport::InputWindow(under());
+    const bool press = type == QEvent::MouseButtonPress;
+    qt_handleMouseEvent(window, window->mapFromGlobal(global), global, press ? Qt::LeftButton : Qt::NoButton,
+                        Qt::LeftButton, type, Qt::NoModifier, testsupport::NextInputTime(press ? step : 10));
+    QApplication::processEvents();
+  }
+}
+
+}  // namespace
+
+// The second click of a double click that closed or opened a window reaches nothing: a double
+// click on an entry loads it and leaves the drawing under the list as it was, and a double
+// click on Open leaves the entry under the pointer unloaded.
+TEST_F(PartEditorTest, TheSecondClickOfADoubleClickThatOpenedOrClosedTheListDoesNothing) {
+  const std::string library = std::string(kFive) +
+                              "TO92\r\n0.1\r\nZR\r\n3\r\n1\r\n0\r\nS\r\n0\r\n0\r\n-1\r\n1\r\nC\r\n-1\r\n1\r\n-1\r\n-2\r\n"
+                              "C\r\n-1\r\n-2\r\n3\r\n-2\r\nC\r\n3\r\n-2\r\n3\r\n1\r\nC\r\n3\r\n1\r\n-1\r\n1\r\n"
+                              "S\r\n-1\r\n1\r\n1\r\n1\r\nG\r\n1\r\n1\r\n1\r\n0\r\n*\r\n";
+  folder.Write("Brantel.lib", library);
+  Start();
+  // The window under the pointer: the "Edit" window while it is shown, else the main window.
+  const auto under = [&]() -> QWidget* {
+    return app.Form2.Loaded() && app.Form2().Visible() ? app.Form2().TopWidget() : f().TopWidget();
+  };
+  const auto rowOnScreen = [&](int row) {
+    auto* list = static_cast<QListWidget*>(app.Form2().List1.Widget());
+    return list->viewport()->mapToGlobal(list->visualItemRect(list->item(row)).center());
+  };
+
+  QPoint to92, dip6;
+  responder.ExpectModal([&](vb::Form&) {
+    to92 = rowOnScreen(5);
+    dip6 = rowOnScreen(2);
+    ClickOnScreen(under, to92, 1000);  // loads TO92 and closes the list
+  });
+  testsupport::MouseClick(f().Command5);
+  auto* picture = f().Picture1.Widget();
+  ASSERT_TRUE(picture->rect().contains(picture->mapFromGlobal(to92)));  // the drawing lies under the list
+  ClickOnScreen(under, to92, 20);
+  EXPECT_EQ("TO92", f().Text1.Text());
+  EXPECT_EQ("7", f().Text7.Text());
+  testsupport::MouseClick(f().Command2);
+  EXPECT_EQ(library, folder.Read("Brantel.lib"));
+
+  // The main window moved so that Open lies under the entry Dip6 of the list it opens.
+  QWidget* top = f().TopWidget();
+  top->move(top->pos() + dip6 - f().Command5.Widget()->mapToGlobal(f().Command5.Widget()->rect().center()));
+  QApplication::processEvents();
+  KeyType(f().Text1, "Wire");
+  Click(125, 135);
+  responder.ExpectModal([&](vb::Form&) {
+    ClickOnScreen(under, dip6, 20);
+    EXPECT_TRUE(app.Form2.Loaded());
+    if (!app.Form2.Loaded()) return;
+    EXPECT_EQ(-1, app.Form2().List1.ListIndex());
+    testsupport::MouseClick(app.Form2().Command1);  // Cancel
+  });
+  ClickOnScreen(under, dip6, 1000);
+  EXPECT_TRUE(responder.Done());
+  EXPECT_EQ("Wire", f().Text1.Text());
+  testsupport::MouseClick(f().Command2);
+  EXPECT_EQ(library + "Wire\r\n0.1\r\nZR\r\n3\r\n1\r\n0\r\nA\r\n0\r\n0\r\n0\r\n3\r\n*\r\n",
+            folder.Read("Brantel.lib"));
+}
+
+// Two part editors on one library, and a hand edit between: each Save and Delete reads the
+// library again and changes only its own record, wherever that now stands.
+TEST_F(PartEditorTest, TwoEditorsOnOneLibraryKeepEachOthersRecords) {
+  const std::string axial = "Axial\r\n0.4\r\nAR\r\n2\r\n1\r\n1\r\nA\r\n0\r\n0\r\n0\r\n12\r\n*\r\n";
+  const std::string shortRecord = "Short\r\n0.2\r\nAR\r\n2\r\n2\r\n1\r\nE\r\n0\r\n0\r\n0\r\n3\r\nE\r\n0\r\n3\r\n0\r\n0\r\n*\r\n";
+  const std::string led = "Led\r\n0.1\r\nAR\r\n2\r\n2\r\n1\r\nC\r\n-.5\r\n-.5\r\n.5\r\n-.5\r\n*\r\n";
+  const std::string cap = "Cap\r\n0.2\r\nAR\r\n2\r\n1\r\n1\r\nG\r\n0\r\n0\r\n0\r\n6\r\n*\r\n";
+  folder.Write("Brantel.lib", axial + shortRecord + led);
+  Start();
+  Moravint b;
+  b.Start();
+  b.frmSplash().Command1.PerformClick();
+  ASSERT_TRUE(b.Form1.Loaded());
+  // A part drawn in an editor from pin 1 to a point of the picture and saved.
+  auto draw = [](Form1& w, const std::string& name, int px, int py) {
+    KeyType(w.Text1, name);
+    testsupport::MouseClick(w.Picture1.Widget(), Qt::LeftButton, Qt::NoModifier, QPoint(px + 2, py + 2));
+    testsupport::MouseClick(w.Command2);
+  };
+  const auto part = [](const std::string& name, const std::string& x, const std::string& y) {
+    return name + "\r\n0.2\r\nAR\r\n2\r\n2\r\n1\r\nA\r\n0\r\n0\r\n" + x + "\r\n" + y + "\r\n*\r\n";
+  };
+  draw(f(), "Aaa", 83, 90);     // (125, 135): three units down
+  draw(b.Form1(), "Bbb", 123, 50);  // (185, 75): three units right
+  EXPECT_EQ(axial + shortRecord + led + part("Aaa", "0", "3") + part("Bbb", "3", "0"), folder.Read("Brantel.lib"));
+
+  // B deletes Short from its list while a hand edit puts Cap before every record.
+  responder.ExpectModal([&](vb::Form&) {
+    folder.Write("Brantel.lib", cap + folder.Read("Brantel.lib"));
+    auto& list = b.Form2().List1;
+    EXPECT_EQ("Short 0.2 ", list.List(1));
+    testsupport::MouseClick(list.Widget(), Qt::RightButton, Qt::ControlModifier, RowCentre(list, 1));
+  });
+  testsupport::MouseClick(b.Form1().Command5);
+  EXPECT_EQ(cap + axial + led + part("Aaa", "0", "3") + part("Bbb", "3", "0"), folder.Read("Brantel.lib"));
+
+  // A loads Led for editing; B adds Ccc; A's Save replaces Led where it stands and keeps Ccc.
+  responder.ExpectModal([&](vb::Form&) {
+    auto& list = app.Form2().List1;
+    EXPECT_EQ("Led 0.1 ", list.List(2));
+    testsupport::MouseClick(list.Widget(), Qt::LeftButton, Qt::NoModifier, RowCentre(list, 2));
+  });
+  testsupport::MouseClick(f().Command5);
+  EXPECT_EQ("Led", f().Text1.Text());
+  draw(b.Form1(), "Ccc", 103, 30);  // (155, 45)
+  KeyType(f().Text2, "3");
+  testsupport::MouseClick(f().Command2);
+  std::string led3 = led;
+  led3.replace(led3.find("2\r\n1\r\nC"), 1, "3");
+  EXPECT_EQ(cap + axial + led3 + part("Aaa", "0", "3") + part("Bbb", "3", "0") + part("Ccc", "1.5", "-1.5"),
+            folder.Read("Brantel.lib"));
+  EXPECT_TRUE(responder.Done());
 }
 
 // A name and pitch left after the last record's "*" are no record: not listed, not held,

@@ -5,6 +5,7 @@
 
 #include "parteditor/part_library.h"
 #include "tests/parteditor/parteditor_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 using namespace moravint;
 
@@ -134,28 +135,63 @@ TEST_F(PartEditorTest, SaveRefusals) {
 
   f().Text4.SetText(" 0.1 ");
   f().Command2.PerformClick();
-  EXPECT_EQ((std::vector<std::string>{"Quad", "0.1", "QO", "40", "2", "0", "A", "0", "0", "0", "9", "*"}),
-            LibraryLines());
+  const std::vector<std::string> quad = {"Quad", "0.1", "QO", "40", "2", "0", "A", "0", "0", "0", "9", "*"};
+  EXPECT_EQ(quad, LibraryLines());
+
+  // A pin count the layout editor cannot place is refused in its words.
+  testsupport::MouseClick(f().Check5);
+  KeyType(f().Text1, "Tiny");
+  Click(185, 135);
+  for (const char* pins : {"ab", "0"}) {
+    KeyType(f().Text3, pins);
+    responder.Expect(std::string("The part \"Tiny\" cannot be placed: its pin count \"") + pins +
+                         "\" does not round to a whole number from 1 to 32767.",
+                     "Limits", vb::vbOK, vb::vbCritical);
+    testsupport::MouseClick(f().Command2);
+  }
+  EXPECT_TRUE(responder.Done());
+  EXPECT_EQ(quad, LibraryLines());
+  EXPECT_EQ("Tiny", f().Text1.Text());
 }
 
 TEST_F(PartEditorTest, ALibraryThatCannotBeWrittenKeepsEverything) {
-  folder.Write("Brantel.lib", "Axial\r\n0.4\r\nAR\r\n2\r\n1\r\n1\r\n*\r\n");
+  const std::string axial = "Axial\r\n0.4\r\nAR\r\n2\r\n1\r\n1\r\n*\r\n";
+  folder.Write("Brantel.lib", axial);
   Start();
   Type(f().Text1, "Cap");
   Click(185, 75);
-  // The library's place is taken by a folder: it cannot be written.
+  // A folder in the library's place is no missing library: it cannot be read, so Open lists
+  // what was read before and Save writes nothing.
   std::filesystem::remove(folder.HostFile("Brantel.lib"));
   std::filesystem::create_directory(folder.HostFile("Brantel.lib"));
-  responder.Expect("The part library Brantel.lib could not be written; it was left as it was", "Library Error",
+  responder.Expect("The part library Brantel.lib could not be read: Path/File access error", "Library Error",
                    vb::vbOK, vb::vbCritical);
-  f().Command2.PerformClick();
+  responder.ExpectModal([&](vb::Form&) {
+    EXPECT_EQ(1, app.Form2().List1.ListCount());
+    testsupport::MouseClick(app.Form2().Command1);  // Cancel
+  });
+  testsupport::MouseClick(f().Command5);
+  responder.Expect("The part library Brantel.lib could not be read, so it is not rewritten: Path/File access error",
+                   "Library Error", vb::vbOK, vb::vbCritical);
+  testsupport::MouseClick(f().Command2);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.HostFile("Brantel.lib")));
+  std::filesystem::remove(folder.HostFile("Brantel.lib"));
+  folder.Write("Brantel.lib", axial);
+  // The disk is full: the library cannot be written.
+  {
+    testsupport::FileSizeLimit full(16);
+    responder.Expect("The part library Brantel.lib could not be written; it was left as it was", "Library Error",
+                     vb::vbOK, vb::vbCritical);
+    testsupport::MouseClick(f().Command2);
+  }
+  EXPECT_TRUE(responder.Done());
+  EXPECT_EQ(axial, folder.Read("Brantel.lib"));
   EXPECT_EQ(0, m().LibCount);
   EXPECT_EQ("Axial 0.4 AR 2 1 1 * ", m().LibRecs[0]);
   EXPECT_EQ("Cap", f().Text1.Text());
   EXPECT_EQ(2, m().PointCount.Num());
   // Once it can be written again, the next Save keeps the old record and adds the new one once.
-  std::filesystem::remove(folder.HostFile("Brantel.lib"));
-  f().Command2.PerformClick();
+  testsupport::MouseClick(f().Command2);
   EXPECT_EQ((std::vector<std::string>{"Axial", "0.4", "AR", "2", "1", "1", "*", "Cap", "0.2", "AR", "2", "2", "1",
                                       "A", "0", "0", "3", "0", "*"}),
             LibraryLines());
