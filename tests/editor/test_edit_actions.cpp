@@ -20,6 +20,7 @@
 #include "platform/strings.h"
 #include "tests/editor/editor_fixture.h"
 #include "editor/editing/form5_nodeedit.h"
+#include "editor/editing/form8_pindata.h"
 #include "editor/files/form3_saveload.h"
 #include "tests/editor/library_records.h"
 #include "tests/editor/user_input.h"
@@ -264,6 +265,18 @@ TEST_F(EditActionsTest, DeleteTakesEveryPinOfARingThatIsNotWhole) {
   ExpectFree(3, 10);
   ExpectFree(6, 10);
 
+  // Pin 2 of a whole ring whose owner key names a free hole: a block move picked there takes
+  // pin 1 from the ring and moves the whole part.
+  Place("Axial", "r5", {{10, 10}, {13, 10}});
+  g(13, 10, CompXFrom) = 15;
+  g(13, 10, CompYFrom) = 12;
+  testsupport::MouseClick(f().Command11);
+  Click(13, 10);
+  Click(13, 11);
+  ExpectRing({{10, 11}, {13, 11}}, "a block move picked on a pin whose key names a free hole");
+  ExpectFree(10, 10);
+  ExpectFree(13, 10);
+
   // A larger board for what older versions left where the links leave a part.
   Board(26, 20);
   const auto free256 = look(25, 6), free812 = look(8, 12), free174 = look(17, 4);
@@ -353,8 +366,14 @@ TEST_F(EditActionsTest, DeleteTakesEveryPinOfARingThatIsNotWhole) {
   ASSERT_TRUE(app.Form5.Loaded());
   userinput::Clear(app.Form5().Text7(1), app.Form5().Text7(1).Text().size());
   userinput::Type(app.Form5().Text7(1), "J9");
+  userinput::Clear(app.Form5().Text7(3), app.Form5().Text7(3).Text().size());
+  userinput::Type(app.Form5().Text7(3), "HDR5");
   testsupport::MouseClick(app.Form5().Command1);
-  for (auto [a, d] : Pins{{14, 3}, {17, 4}, {14, 5}, {14, 6}, {14, 7}}) EXPECT_EQ(g(a, d, CompName).Text(), "J9") << a << "," << d;
+  for (auto [a, d] : Pins{{14, 3}, {17, 4}, {14, 5}, {14, 6}, {14, 7}}) {
+    EXPECT_EQ(g(a, d, CompName).Text(), "J9") << a << "," << d;
+    testsupport::MouseMove(f().Picture1.Widget(), At(a, d));
+    EXPECT_EQ(app.Form8().Text13.Text(), "HDR5") << "the package Pin Data shows at " << a << "," << d;
+  }
   EXPECT_EQ(g(14, 4, CompName).Text(), "TP2");
   Place("Pin1", "tp3", {{8, 10}});  // where pin 1's link will lead
   const auto pin810 = look(8, 10);
@@ -415,6 +434,10 @@ TEST_F(EditActionsTest, BlockMoveMovesTheWholePartOrNothing) {
   EXPECT_EQ(m().PrevPinX, 0);
   EXPECT_TRUE(responder.Done());
 
+  testsupport::MouseClick(f().Command11);
+  Click(3, 7);
+  Click(16, 12);  // onto the last column and the last row
+  ExpectRing({{16, 8}, {16, 12}}, "onto the board's edges");
 }
 
 // Cut three strips, drill two holes, move a part, and look at the trace side.
