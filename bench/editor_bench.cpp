@@ -271,6 +271,39 @@ void CutClick(benchmark::State& state) {
 }
 BENCHMARK(CutClick)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Delete of a part that an older version left damaged over the whole 100 x 100 board: every
+// hole is a pin of its one ring, row by row, and only pin 1 names an owner. The click on pin 1
+// in delete mode, answered Yes: the part's pins found, cleared and the board repainted.
+void DeleteDamagedRing(benchmark::State& state) {
+  Editor e;
+  e.Board(100, 0);
+  auto& g = e.m().HoleGrid;
+  std::string record;
+  for (const auto& r : scenes::DefaultRecords())
+    if (scenes::Word(r, 0) == "Axial") record = r;
+  const double x = CentreX(e.m(), 1, 1), y = CentreY(e.m(), 1, 1);
+  for (auto _ : state) {
+    state.PauseTiming();
+    for (int d = 1; d <= 100; ++d) {
+      for (int a = 1; a <= 100; ++a) {
+        g(a, d, PinNumber) = (d - 1) * 100 + a;
+        g(a, d, CompName) = std::string("R1");
+        g(a, d, CompXToo) = a < 100 ? a + 1 : 1;
+        g(a, d, CompYToo) = a < 100 ? d : d < 100 ? d + 1 : 1;
+      }
+    }
+    g(1, 1, CompXFrom) = 1;
+    g(1, 1, CompYFrom) = 1;
+    g(1, 1, XYs) = record;
+    e.m().DeletingPart = true;
+    state.ResumeTiming();
+    e.f().Picture1_MouseUp(1, 0, x, y);
+    e.Shown(state);
+    if (g(100, 100, CompXToo) != Value(0)) state.SkipWithError("the part was not deleted");
+  }
+}
+BENCHMARK(DeleteDamagedRing)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // One step of a label drag: the label moves 20 units and the whole board is repainted.
 void LabelDragStep(benchmark::State& state) {
   Editor e;

@@ -28,22 +28,26 @@ const Value& HoleGridTable::operator()(long across, long down, long field) const
 
 long HoleGridTable::Index(const Value& v) { return vb::CLng(v); }
 
+void RefuseBlockMove(Brantel& app, const std::string& why) {
+  Module1& m = app.m;
+  app.Form1().Picture1.SetMousePointer(vb::vbDefault);
+  m.BlockMoving = false;
+  RefreshBoard(app);
+  m.PrevPinX = 0;
+  m.PrevPinY = 0;
+  vb::MsgBox(why, vb::vbOKOnly + vb::vbCritical, "Block Move Error");
+}
+
 // Every pin of the part is tested, whatever its ring's links hold; on success x, y stay on
 // pin 1.
-void CheckBlockMove(Brantel& app, int& x, int& y, int dx, int dy) {
+void CheckBlockMove(Brantel& app, int& x, int& y, int dx, int dy, const BoardParts& parts) {
   Module1& m = app.m;
-  for (const HolePos& pin : PartPins(m.HoleGrid, {x, y})) {
+  for (const HolePos& pin : parts.PinsOf({x, y})) {
     if (Value(pin.x + dx) < Value(1) || Value(pin.y + dy) < Value(1) || Value(pin.x + dx) > m.HolesAcross ||
         Value(pin.y + dy) > m.HolesDown) {
-      auto& form = app.Form1();
-      form.Picture1.SetMousePointer(vb::vbDefault);
-      m.BlockMoving = false;
-      RefreshBoard(app);
-      m.PrevPinX = 0;
-      m.PrevPinY = 0;
       x = 0;
       y = 0;
-      vb::MsgBox("One or more pins are off the board", vb::vbOKOnly + vb::vbCritical, "Block Move Error");
+      RefuseBlockMove(app, "One or more pins are off the board");
       return;
     }
   }

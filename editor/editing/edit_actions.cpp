@@ -1,5 +1,8 @@
 // The actions of the other edit modes on a board click. Each is reached from the mouse-up
 // dispatch with the clicked hole in EditHoleX/EditHoleY (the cut with the segment found).
+#include <algorithm>
+#include <array>
+
 #include "editor/editing/part_moves.h"
 #include "editor/editing/strips.h"
 #include "editor/form1.h"
@@ -9,6 +12,15 @@
 namespace {
 
 const Value kNothing{std::string()};
+
+// Widens the repaint rectangle over one hole, as SetHole does for a hole that holds no part,
+// without a walk along links.
+void MarkHole(Module1& m, long a, long d) {
+  auto& r = m.RedrawRect;
+  const int x = static_cast<int>(a), y = static_cast<int>(d);
+  if (r == std::array<int, 4>{0, 0, 0, 0}) r = {x, y, x, y};
+  r = {std::min(r[0], x), std::min(r[1], y), std::max(r[2], x), std::max(r[3], y)};
+}
 
 bool Holds(const HoleGridTable& g, int x, int y) {
   return g(x, y, CompXFrom) != Value(0) && g(x, y, CompYFrom) != Value(0);
@@ -40,22 +52,23 @@ void Form1::BlockMoveClick(int) {
     m.EditHoleY = 0;
     return;
   }
-  const HolePos pin1 = PartOwner(g, {m.PrevPinX, m.PrevPinY});
+  const BoardParts parts(m);
+  const HolePos pin1 = parts.Pin1Of({m.PrevPinX, m.PrevPinY});
   if (pin1.x == 0 || pin1.y == 0) {
-    // The picked hole no longer holds a pin, or one of no part a pin 1 can be found for.
-    m.PrevPinX = 0;
-    m.PrevPinY = 0;
+    // The picked pin belongs to a part without a pin 1 (its owner lost, and no ring leads to
+    // one): nothing moves, and the pick ends as a refused move ends.
     m.EditHoleX = 0;
     m.EditHoleY = 0;
+    RefuseBlockMove(app, "The part of this pin has no pin 1, so it cannot be moved");
     return;
   }
   m.EditHoleX = static_cast<int>(pin1.x);
   m.EditHoleY = static_cast<int>(pin1.y);
   SetHole(m, m.EditHoleX, m.EditHoleY, 0, kNothing);
-  CheckBlockMove(app, m.EditHoleX, m.EditHoleY, dX, dY);
+  CheckBlockMove(app, m.EditHoleX, m.EditHoleY, dX, dY, parts);
   if (m.EditHoleX == 0 || m.EditHoleY == 0) return;
-  const std::vector<HolePos> pins = PartPins(g, pin1);
-  if (!MovePartBy(g, pin1, dX, dY, [this](long x, long y) { KillGrid(x, y); })) {
+  const std::vector<HolePos> pins = parts.PinsOf(pin1);
+  if (!MovePartBy(g, parts, pin1, dX, dY, [this](long x, long y) { KillGrid(x, y); })) {
     // A target hole is taken by another part: nothing moved; the pick stays.
     RefreshBoard(app);
     return;
@@ -64,11 +77,10 @@ void Form1::BlockMoveClick(int) {
   m.PrevPinX = 0;
   m.PrevPinY = 0;
   Picture1.SetMousePointer(vb::vbDefault);
-  // Each pin's old and new hole is repainted (pin 1 first), should the links not lead to
-  // every pin.
+  // Each pin's old and new hole is repainted, should the links not lead to every pin.
   for (const HolePos& p : pins) {
-    SetHole(m, p.x, p.y, 0, kNothing);
-    SetHole(m, p.x + dX, p.y + dY, 0, kNothing);
+    MarkHole(m, p.x, p.y);
+    MarkHole(m, p.x + dX, p.y + dY);
   }
   auto r = m.RedrawRect;
   ReDrawFT(r[0], r[1], r[2], r[3], 0);
@@ -93,7 +105,7 @@ void Form1::MovePinClick(int) {
     // the first write, and only a number the pin counter can hold is taken over.
     const double pin = vb::Val(g(m.PrevPinX, m.PrevPinY, PinNumber).Text());
     SetHole(m, m.PrevPinX, m.PrevPinY, 0, kNothing);
-    MovePinRecord(g, {m.PrevPinX, m.PrevPinY}, {x, y});
+    MovePinRecord(g, BoardParts(m), {m.PrevPinX, m.PrevPinY}, {x, y});
     if (pin >= -32768.5 && pin < 32767.5) m.PinNumber = vb::CInt(pin);
     KillGrid(m.PrevPinX, m.PrevPinY);
     SetHole(m, x, y, 0, kNothing);
@@ -117,15 +129,15 @@ void Form1::MovePinClick(int) {
 // one an older version damaged), the clicked pin goes with every pin of its part, and no pin
 // of another part goes with it.
 void Form1::DeleteClick(int) {
-  auto& g = m.HoleGrid;
   const int x = m.EditHoleX, y = m.EditHoleY;
-  if (IsPin(g, {x, y})) {
+  const BoardParts parts(m);
+  if (parts.IsPin({x, y})) {
     if (vb::MsgBox("Are you sure?", vb::vbYesNo + vb::vbCritical, "Delete Component") == vb::vbNo) return;
     m.DoneFlag = false;
     SetHole(m, x, y, 0, kNothing);
-    for (const HolePos& pin : PartPins(g, {x, y})) {
+    for (const HolePos& pin : parts.PinsOf({x, y})) {
       KillGrid(pin.x, pin.y);
-      SetHole(m, pin.x, pin.y, 0, kNothing);  // the hole, free now, is repainted
+      MarkHole(m, pin.x, pin.y);  // the hole, free now, is repainted
     }
     m.DoneFlag = true;
   }
@@ -138,17 +150,19 @@ void Form1::DeleteClick(int) {
 }
 
 // Slides the outline of a slideable part between its pins: pin 1 moves it up, the other
-// pin down, by a tenth of a hole, or a whole hole with Shift.
+// pin down, by a tenth of a hole, or a whole hole with Shift. The offset is the one the
+// outline is drawn from, on the part's own pin 1, wherever the clicked pin's links lead; a
+// part without a pin 1 has none to change.
 void Form1::SlideClick(int Shift) {
   auto& g = m.HoleGrid;
   const int x = m.EditHoleX, y = m.EditHoleY;
   const Value step = Shift == 1 ? Value(1) : Value(0.1);
   if (g(x, y, PartFit) == Value(1) && g(x, y, CompXToo) != Value(0) && g(x, y, CompYToo) != Value(0)) {
-    if (g(x, y, XYs) == kNothing) {
-      const Value nx = g(x, y, CompXToo), ny = g(x, y, CompYToo);
-      g(nx, ny, CompOffset) = g(nx, ny, CompOffset) - step;
-    } else {
+    const HolePos pin1 = PartPin1(m, {x, y});
+    if (pin1 == HolePos{x, y}) {
       g(x, y, CompOffset) = g(x, y, CompOffset) + step;
+    } else if (pin1 != HolePos{}) {
+      g(pin1.x, pin1.y, CompOffset) = g(pin1.x, pin1.y, CompOffset) - step;
     }
   }
   SetHole(m, x, y, 0, kNothing);

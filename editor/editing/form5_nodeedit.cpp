@@ -104,7 +104,7 @@ void Form5::Command1_Click() {
   g(x, y, PinNumber) = numbers[0];
   // The reference, value and package go to every pin of the part, and to no pin of another
   // part its links may lead into; an empty box changes none of them.
-  const std::vector<HolePos> part = PartPins(g, {x, y});
+  const std::vector<HolePos> part = BoardParts(m).PinsOf({x, y});
   for (int i = 1; i <= 3; ++i) {
     const std::string text = vb::Trim(Text7(i).Text());
     if (!text.empty())

@@ -3,8 +3,13 @@
 // and messages, the modes after each click, what the board shows and the netlist it gives.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <random>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +20,7 @@
 #include "platform/strings.h"
 #include "tests/editor/editor_fixture.h"
 #include "editor/editing/form5_nodeedit.h"
+#include "editor/editing/form8_pindata.h"
 #include "editor/files/form3_saveload.h"
 #include "tests/editor/library_records.h"
 #include "tests/editor/user_input.h"
@@ -94,12 +100,19 @@ TEST_F(EditActionsTest, DeleteSlideAndMovePins) {
   Place("Pin1", "tp1", {{9, 5}});
   Place("JMP", "w1", {{12, 2}, {12, 4}});
 
+  Place("Axial", "ra", {{3, 11}, {5, 11}});
+  Place("Axial", "rb", {{7, 11}, {9, 11}});
+  g(5, 11, CompXToo) = 7;  // RA's pin 2 leads into RB
+
   // Slide: pin 1 raises the outline offset, the other pin lowers it; Shift takes whole holes.
+  // The offset is the clicked part's own, wherever its pin's links lead.
   testsupport::MouseClick(f().Command4);
   Click(3, 3);
   Click(3, 3, Qt::ShiftModifier);
   Click(3, 7);
   EXPECT_NEAR(g(3, 3, CompOffset).Num(), 1.0, 1e-9);
+  Click(5, 11);
+  EXPECT_EQ(std::make_pair(g(3, 11, CompOffset), g(7, 11, CompOffset)), std::make_pair(Value(-0.1), Value(0)));
   Click(12, 2, Qt::ShiftModifier);  // slide flag "0"
   EXPECT_EQ(g(12, 2, CompOffset), Value(0));
   testsupport::MouseClick(f().Command4);
@@ -226,6 +239,44 @@ TEST_F(EditActionsTest, DeleteTakesEveryPinOfARingThatIsNotWhole) {
   EXPECT_EQ(look(14, 4), free144);
   EXPECT_EQ(look(12, 7), free127);
 
+  // A two-pin part whose pin 1 is lost, both pins naming the same free hole: a block move
+  // picked on it moves nothing, says so, ends, and takes its rubber band away; Delete takes
+  // both pins.
+  Place("Axial", "r4", {{3, 10}, {6, 10}});
+  for (auto [a, d] : Pins{{3, 10}, {6, 10}}) {
+    g(a, d, CompXFrom) = 8;
+    g(a, d, CompYFrom) = 12;
+  }
+  RefreshBoard(app);
+  const auto band = look(5, 11);
+  testsupport::MouseClick(f().Command11);
+  Click(6, 10);
+  testsupport::MouseMove(f().Picture1.Widget(), At(4, 12));
+  ASSERT_NE(look(5, 11), band);
+  responder.Expect("The part of this pin has no pin 1, so it cannot be moved", "Block Move Error", vb::vbOK,
+                   vb::vbOKOnly | vb::vbCritical);
+  Click(4, 12);
+  EXPECT_TRUE(responder.Done());
+  EXPECT_FALSE(m().BlockMoving);
+  EXPECT_EQ(look(5, 11), band);
+  EXPECT_EQ(g(6, 10, CompName).Text(), "R4");
+  ExpectFree(4, 12);
+  deleteAt(3, 10);
+  ExpectFree(3, 10);
+  ExpectFree(6, 10);
+
+  // Pin 2 of a whole ring whose owner key names a free hole: a block move picked there takes
+  // pin 1 from the ring and moves the whole part.
+  Place("Axial", "r5", {{10, 10}, {13, 10}});
+  g(13, 10, CompXFrom) = 15;
+  g(13, 10, CompYFrom) = 12;
+  testsupport::MouseClick(f().Command11);
+  Click(13, 10);
+  Click(13, 11);
+  ExpectRing({{10, 11}, {13, 11}}, "a block move picked on a pin whose key names a free hole");
+  ExpectFree(10, 10);
+  ExpectFree(13, 10);
+
   // A larger board for what older versions left where the links leave a part.
   Board(26, 20);
   const auto free256 = look(25, 6), free812 = look(8, 12), free174 = look(17, 4);
@@ -315,8 +366,14 @@ TEST_F(EditActionsTest, DeleteTakesEveryPinOfARingThatIsNotWhole) {
   ASSERT_TRUE(app.Form5.Loaded());
   userinput::Clear(app.Form5().Text7(1), app.Form5().Text7(1).Text().size());
   userinput::Type(app.Form5().Text7(1), "J9");
+  userinput::Clear(app.Form5().Text7(3), app.Form5().Text7(3).Text().size());
+  userinput::Type(app.Form5().Text7(3), "HDR5");
   testsupport::MouseClick(app.Form5().Command1);
-  for (auto [a, d] : Pins{{14, 3}, {17, 4}, {14, 5}, {14, 6}, {14, 7}}) EXPECT_EQ(g(a, d, CompName).Text(), "J9") << a << "," << d;
+  for (auto [a, d] : Pins{{14, 3}, {17, 4}, {14, 5}, {14, 6}, {14, 7}}) {
+    EXPECT_EQ(g(a, d, CompName).Text(), "J9") << a << "," << d;
+    testsupport::MouseMove(f().Picture1.Widget(), At(a, d));
+    EXPECT_EQ(app.Form8().Text13.Text(), "HDR5") << "the package Pin Data shows at " << a << "," << d;
+  }
   EXPECT_EQ(g(14, 4, CompName).Text(), "TP2");
   Place("Pin1", "tp3", {{8, 10}});  // where pin 1's link will lead
   const auto pin810 = look(8, 10);
@@ -376,6 +433,11 @@ TEST_F(EditActionsTest, BlockMoveMovesTheWholePartOrNothing) {
   EXPECT_FALSE(m().BlockMoving);
   EXPECT_EQ(m().PrevPinX, 0);
   EXPECT_TRUE(responder.Done());
+
+  testsupport::MouseClick(f().Command11);
+  Click(3, 7);
+  Click(16, 12);  // onto the last column and the last row
+  ExpectRing({{16, 8}, {16, 12}}, "onto the board's edges");
 }
 
 // Cut three strips, drill two holes, move a part, and look at the trace side.
@@ -720,9 +782,14 @@ TEST_F(NumberFieldsTest, LargeNumbersTypedInNodeEditAndAnOverflowingBox) {
 }
 
 // 150 typed in Across and left there: the pointer over the board still finds the holes of
-// the board that is built. A confirmed Build to a smaller board and back leaves no old pin.
+// the board that is built. A pin left beyond a smaller board by Zoom All belongs to no part of
+// a design opened there. A confirmed Build to a smaller board and back leaves no old pin.
 TEST_F(NumberFieldsTest, SizeBoxesAndRebuildsLeaveNoStaleHoles) {
   auto& g = m().HoleGrid;
+  Board(16, 6);
+  Place("Axial", "r3", {{5, 3}, {5, 5}});
+  File("small.vcd", true);
+  Board(16, 12);
   Place("JMP", "w1", {{5, 3}, {5, 11}});
   userinput::Clear(f().Text1, f().Text1.Text().size());
   userinput::Type(f().Text1, "150");
@@ -735,6 +802,13 @@ TEST_F(NumberFieldsTest, SizeBoxesAndRebuildsLeaveNoStaleHoles) {
 
   userinput::Clear(f().Text2, f().Text2.Text().size());
   userinput::Type(f().Text2, "6");
+  testsupport::MouseClick(f().Command15);  // Zoom All takes 16 x 6; W1's pin 2 stays beyond
+  File("small.vcd", false);
+  testsupport::MouseClick(f().Command11);
+  Click(5, 3);
+  Click(6, 3);  // R3 one hole right
+  ExpectRing({{6, 3}, {6, 5}}, "R3 moved");
+  EXPECT_EQ(std::make_pair(g(5, 11, CompXFrom), g(5, 11, CompName).Text()), std::make_pair(Value(5), std::string("W1")));
   responder.Expect("The board will be cleared! Are you sure? ", "Warning", vb::vbYes);
   testsupport::MouseClick(f().Command2);
   for (int a = 1; a < HoleGridTable::kSize; ++a)
@@ -748,4 +822,255 @@ TEST_F(NumberFieldsTest, SizeBoxesAndRebuildsLeaveNoStaleHoles) {
     EXPECT_EQ(g(a, d, CompPackage).Text(), "") << a << "," << d;
   }
   EXPECT_TRUE(responder.Done());
+}
+
+namespace {
+// Answers every question Yes and every message OK, and keeps what it was shown.
+class AnswerAll : public vb::Responder {
+ public:
+  explicit AnswerAll(vb::Responder* restore) : restore_(restore) { vb::SetResponder(this); }
+  ~AnswerAll() override { vb::SetResponder(restore_); }
+  int Answer(const vb::MsgBoxRequest& r) override {
+    prompts.push_back(r.prompt);
+    return (r.buttons & 7) == vb::vbYesNo ? vb::vbYes : vb::vbOK;
+  }
+  void ShowModal(vb::Form& form) override { form.Unload(); }
+  std::vector<std::string> prompts;
+
+ private:
+  vb::Responder* restore_;
+};
+}  // namespace
+
+// Designs as older versions damaged them (a pin carried away without relinking, a ring left
+// open, an owner key naming a free hole, a hole beyond the board or none, a next link into
+// another part or beyond the board, a part whose pin 1 is lost), with old pins left beyond
+// the board by a larger one: each is opened through the Save/Load window and given a Delete,
+// Move a pin, Block Move, Slide or Node Edit with real clicks on any of its holes. Every owner
+// key or next link the edit makes names a pin of the board, and the board saves to a file
+// that opens again without a word, shows the same picture, and saves again to the same bytes.
+// The first design is a resistor whose pin 2 an older version moved
+// away, its ring open and pin 1 still naming the hole it left, moved pin by pin and as a block.
+TEST_F(NumberFieldsTest, EditsOnDamagedRingsLeaveADesignThatOpensAgain) {
+  auto& g = m().HoleGrid;
+  AnswerAll answers(&responder);
+  const std::vector<std::string> allowed = {"Are you sure?", "One or more pins are off the board",
+                                            "The part of this pin has no pin 1, so it cannot be moved"};
+  int round = 0;
+  // Saved, opened again: the same picture and, saved once more, the same bytes.
+  auto saveAndOpen = [&](const std::string& what) {
+    testsupport::MouseClick(f().Command6);  // Re Draw: the whole board as it stands
+    const QImage shown = f().Picture1.Image().Image().copy();
+    File("e.vcd", true);
+    File("e.vcd", false);
+    EXPECT_TRUE(f().Picture1.Image().Image() == shown) << what << ", round " << round;
+    File("f.vcd", true);
+    EXPECT_EQ(folder.Read("f.vcd"), folder.Read("e.vcd")) << what << ", round " << round;
+    for (const auto& p : answers.prompts)
+      EXPECT_NE(std::find(allowed.begin(), allowed.end(), p), allowed.end()) << "\"" << p << "\" after " << what << ", round " << round;
+    answers.prompts.clear();
+    return !HasFailure();
+  };
+
+  Board(30, 20);
+  Place("Axial", "r1", {{2, 2}, {5, 2}});
+  for (int k = PinNumber; k <= XYs; ++k)
+    if (k != KelmNet) g(7, 6, k) = g(5, 2, k);
+  f().KillGrid(5, 2);
+  g(7, 6, CompXToo) = 0;
+  g(7, 6, CompYToo) = 0;
+  File("old.vcd", true);
+  File("old.vcd", false);
+  testsupport::MouseClick(f().Command5);
+  Click(2, 2);
+  Click(1, 4);
+  testsupport::MouseClick(f().Command11);
+  Click(1, 4);
+  Click(5, 1);
+  EXPECT_EQ(g(11, 3, CompName).Text(), "R1");
+  EXPECT_EQ(std::make_pair(g(11, 3, CompXFrom), g(11, 3, CompYFrom)), std::make_pair(Value(5), Value(1)));
+  EXPECT_TRUE(answers.prompts.empty());
+  ASSERT_TRUE(saveAndOpen("the resistor moved as a block"));
+
+  // Random damaged designs on a 9 x 7 board, with old pins beyond it from a 12 x 10 board.
+  std::mt19937 random(39);
+  auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+  constexpr int W = 9, H = 7;
+  Board(W + 3, H + 3);
+  for (int d = 1; d <= H + 3; ++d)
+    for (int a = 1; a <= W + 3; ++a)
+      if ((a > W || d > H) && pick(2)) {
+        g(a, d, CompXFrom) = 1 + pick(W);
+        g(a, d, CompYFrom) = 1 + pick(H);
+        g(a, d, CompXToo) = 1 + pick(W + 3);
+        g(a, d, CompYToo) = 1 + pick(H + 3);
+        g(a, d, CompName) = "OLD";
+      }
+  userinput::Clear(f().Text1, 2);
+  userinput::Type(f().Text1, std::to_string(W));
+  userinput::Clear(f().Text2, 2);
+  userinput::Type(f().Text2, std::to_string(H));
+  testsupport::MouseClick(f().Command15);  // Zoom All takes the smaller size; the old pins stay
+
+  const auto& records = libtest::DefaultRecords();
+  auto holds = [&](int a, int d) {
+    return g(a, d, CompXFrom) != Value(0) || g(a, d, CompYFrom) != Value(0) || g(a, d, CompXToo) != Value(0) ||
+           g(a, d, CompYToo) != Value(0);
+  };
+  auto freeHole = [&](int& a, int& d) {
+    for (int i = 0; i < 40; ++i) {
+      a = 1 + pick(W);
+      d = 1 + pick(H);
+      if (!holds(a, d)) return true;
+    }
+    return false;
+  };
+  auto anyPin = [&](int& a, int& d) {
+    for (int i = 0; i < 200; ++i) {
+      a = 1 + pick(W);
+      d = 1 + pick(H);
+      if (holds(a, d)) return true;
+    }
+    return false;
+  };
+  auto ownedPin = [&](int& a, int& d) {
+    for (int i = 0; i < 200; ++i) {
+      a = 1 + pick(W);
+      d = 1 + pick(H);
+      if (g(a, d, CompXFrom) != Value(0) && g(a, d, CompYFrom) != Value(0)) return true;
+    }
+    return false;
+  };
+  for (round = 1; round <= 60; ++round) {
+    for (int d = 1; d <= H; ++d)
+      for (int a = 1; a <= W; ++a) f().KillGrid(a, d);
+    for (int part = 0, parts = 1 + pick(3); part < parts; ++part) {
+      Pins pins;
+      for (int i = 0, n = 1 + pick(3), a = 0, d = 0; i < n && freeHole(a, d); ++i) {
+        pins.emplace_back(a, d);
+        g(a, d, CompXFrom) = 1;  // taken, linked below
+      }
+      const std::string& record = records[static_cast<size_t>(pick(static_cast<int>(records.size())))];
+      for (size_t i = 0; i < pins.size(); ++i) {
+        const auto [a, d] = pins[i];
+        g(a, d, PinNumber) = static_cast<int>(i) + 1;
+        g(a, d, PartFit) = pick(2);
+        g(a, d, CompName) = "P" + std::to_string(part);
+        g(a, d, CompPackage) = record.substr(0, record.find(' '));
+        g(a, d, CompXFrom) = pins[0].first;
+        g(a, d, CompYFrom) = pins[0].second;
+        g(a, d, CompXToo) = pins[(i + 1) % pins.size()].first;
+        g(a, d, CompYToo) = pins[(i + 1) % pins.size()].second;
+        if (i == 0) g(a, d, XYs) = record;
+      }
+    }
+    for (int k = 0, damages = 1 + pick(4), a = 0, d = 0; k < damages && anyPin(a, d); ++k) {
+      // Half of them by the board's top or left edge, where a part moved up or left leaves them.
+      const int far = pick(2) ? 1 + pick(2) : 1 + pick(W + 3), down = pick(2) ? 1 + pick(2) : 1 + pick(H + 3);
+      switch (pick(6)) {
+        case 0: {  // carried to a free hole, nothing relinked
+          int ta = 0, td = 0;
+          if (!freeHole(ta, td)) break;
+          for (int k2 = PinNumber; k2 <= XYs; ++k2)
+            if (k2 != KelmNet) g(ta, td, k2) = g(a, d, k2);
+          f().KillGrid(a, d);
+          break;
+        }
+        case 1:  // the ring left open here
+          g(a, d, CompXToo) = 0;
+          g(a, d, CompYToo) = 0;
+          if (g(a, d, CompXFrom) == Value(0)) g(a, d, CompXFrom) = far;
+          break;
+        case 2:  // an owner key naming any hole, on the board or beyond
+          g(a, d, CompXFrom) = far;
+          g(a, d, CompYFrom) = down;
+          break;
+        case 3:  // a next link into any hole
+          g(a, d, CompXToo) = far;
+          g(a, d, CompYToo) = down;
+          break;
+        case 4:  // no owner key, a next link kept
+          g(a, d, CompXFrom) = 0;
+          g(a, d, CompYFrom) = 0;
+          if (g(a, d, CompXToo) == Value(0)) g(a, d, CompXToo) = far;
+          break;
+        default: {  // pin 1 lost: every pin that named it names a free hole
+          int fa = 0, fd = 0;
+          if (!freeHole(fa, fd)) break;
+          const Value ka = g(a, d, CompXFrom), kd = g(a, d, CompYFrom);
+          for (int y = 1; y <= H; ++y)
+            for (int x = 1; x <= W; ++x)
+              if (g(x, y, CompXFrom) == ka && g(x, y, CompYFrom) == kd) {
+                g(x, y, CompXFrom) = fa;
+                g(x, y, CompYFrom) = fd;
+              }
+        }
+      }
+    }
+    File("d.vcd", true);
+    File("d.vcd", false);
+    answers.prompts.clear();
+
+    // The owner keys and next links of the board's holes.
+    auto links = [&] {
+      std::set<std::pair<long, long>> held;
+      for (int y = 1; y <= H; ++y)
+        for (int x = 1; x <= W; ++x) {
+          held.emplace(vb::CLng(g(x, y, CompXFrom)), vb::CLng(g(x, y, CompYFrom)));
+          held.emplace(vb::CLng(g(x, y, CompXToo)), vb::CLng(g(x, y, CompYToo)));
+        }
+      return held;
+    };
+    for (int action = 0; action < 3; ++action) {
+      const auto before = links();
+      // Mostly a pin that names an owner, and for a move mostly a free hole.
+      int a = 1 + pick(W), d = 1 + pick(H), a2 = 1 + pick(W), d2 = 1 + pick(H);
+      if (pick(5) != 0) ownedPin(a, d);
+      if (pick(5) != 0) freeHole(a2, d2);
+      const int which = std::array<int, 6>{0, 1, 2, 2, 3, 4}[static_cast<size_t>(pick(6))];
+      static const char* const names[] = {"Delete", "Move a pin", "Block Move", "Slide", "Node Edit"};
+      switch (which) {
+        case 0:
+          testsupport::MouseClick(f().Command3);
+          Click(a, d);
+          break;
+        case 1:
+          testsupport::MouseClick(f().Command5);
+          Click(a, d);
+          Click(a2, d2);
+          break;
+        case 2:
+          if (pick(2)) {  // a step up and left, as often as anywhere
+            a2 = std::max(1, a - pick(3));
+            d2 = std::max(1, d - pick(3));
+          }
+          testsupport::MouseClick(f().Command11);
+          Click(a, d);
+          Click(a2, d2);
+          break;
+        case 3:
+          testsupport::MouseClick(f().Command4);
+          Click(a, d, pick(2) ? Qt::ShiftModifier : Qt::NoModifier);
+          testsupport::MouseClick(f().Command4);
+          break;
+        default:
+          Click(a, d);
+          if (app.Form5.Loaded()) {
+            userinput::Clear(app.Form5().Text7(1), app.Form5().Text7(1).Text().size());
+            userinput::Type(app.Form5().Text7(1), "N" + std::to_string(round));
+            userinput::Clear(app.Form5().Text7(3), app.Form5().Text7(3).Text().size());
+            userinput::Type(app.Form5().Text7(3), "PK" + std::to_string(action));
+            testsupport::MouseClick(app.Form5().Command1);
+          }
+      }
+      // A link the edit made names a pin of the board.
+      for (const auto& [x, y] : links()) {
+        if (before.count({x, y}) || (x == 0 && y == 0)) continue;
+        EXPECT_TRUE(x >= 1 && x <= W && y >= 1 && y <= H && holds(x, y))
+            << names[which] << " made a link to " << x << "," << y << ", round " << round;
+      }
+      ASSERT_TRUE(saveAndOpen(std::string(names[which]) + " at " + std::to_string(a) + "," + std::to_string(d) + " to " +
+                              std::to_string(a2) + "," + std::to_string(d2)));
+    }
+  }
 }
