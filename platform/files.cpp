@@ -90,6 +90,13 @@ void WriteAll(int fd, const char* data, std::size_t size) {
 // no writer would hold it until one came) and never makes a terminal the program's own.
 constexpr int kOpenAtOnce = O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
 
+// False when the name, at the end of its links, is a named pipe, a device or a socket. A
+// missing file or a folder is left to the open, which reports it by its own number.
+bool NoSpecialFileAt(const std::string& host) {
+    struct stat st {};
+    return ::stat(host.c_str(), &st) != 0 || S_ISREG(st.st_mode) || S_ISDIR(st.st_mode);
+}
+
 // Keeps an open descriptor only when it is a plain file, judged on the descriptor itself, so
 // that what was opened is what was judged. A folder, a named pipe, a device (an endless one
 // such as /dev/zero too) or a socket is closed again and is 75. The plain file then reads and
@@ -108,6 +115,9 @@ int PlainFileOnly(int fd) {
 // Opens a file for reading: only a plain file, at the name or at the end of its links, is
 // read (PlainFileOnly), and nothing waits on the way.
 int OpenForReading(const std::string& host) {
+    // What is no plain file by its name is not opened at all: opening a device may already
+    // act on it (a tape rewinds when it is closed again).
+    if (!NoSpecialFileAt(host)) throw RuntimeError(75);
     const int fd = ::open(host.c_str(), O_RDONLY | kOpenAtOnce);
     if (fd < 0) throw RuntimeError(OpenError(host, errno));
     return PlainFileOnly(fd);
@@ -528,6 +538,7 @@ BinaryFile::BinaryFile(const std::string& platformPath, BinaryAccess access) {
         fd_ = OpenForReading(host);
         return;
     }
+    if (!NoSpecialFileAt(host)) throw RuntimeError(75);
     int fd = ::open(host.c_str(), O_RDWR | O_CREAT | kOpenAtOnce, 0666);
     if (fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM) && IsFile(host)) {
         fd = ::open(host.c_str(), O_RDONLY | kOpenAtOnce);
