@@ -279,6 +279,8 @@ class Form1 : public vb::Form {
 // Stores value into field k of every pin of the part that holds hole (x, y) and widens
 // RedrawRect over the part.
 void SetHole(Module1& m, const Value& x, const Value& y, int k, const Value& value);
+// Widens RedrawRect over hole (x, y) alone (it starts there when it is empty).
+void MarkForRepaint(Module1& m, long x, long y);
 // Repaints the whole board on the background of the current preview option.
 void RefreshBoard(Brantel& app);
 

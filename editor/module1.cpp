@@ -40,9 +40,9 @@ void RefuseBlockMove(Brantel& app, const std::string& why) {
 
 // Every pin of the part is tested, whatever its ring's links hold; on success x, y stay on
 // pin 1.
-void CheckBlockMove(Brantel& app, int& x, int& y, int dx, int dy, const BoardParts& parts) {
+void CheckBlockMove(Brantel& app, int& x, int& y, int dx, int dy, const std::vector<HolePos>& pins) {
   Module1& m = app.m;
-  for (const HolePos& pin : parts.PinsOf({x, y})) {
+  for (const HolePos& pin : pins) {
     if (Value(pin.x + dx) < Value(1) || Value(pin.y + dy) < Value(1) || Value(pin.x + dx) > m.HolesAcross ||
         Value(pin.y + dy) > m.HolesDown) {
       x = 0;

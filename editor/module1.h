@@ -111,12 +111,12 @@ struct Module1 {
 };
 
 class Brantel;
-class BoardParts;
+struct HolePos;
 
-// Tests that every pin of the part whose pin 1 is (x, y), as parts gives it, lands on the
-// board when moved by (dx, dy). On success x, y come back as pin 1; on a refusal the block
-// move ends as RefuseBlockMove ends it and x, y come back 0, 0.
-void CheckBlockMove(Brantel& app, int& x, int& y, int dx, int dy, const BoardParts& parts);
+// Tests that every pin of the part whose pin 1 is (x, y), `pins` (as BoardParts::PinsOf gives
+// them), lands on the board when moved by (dx, dy). On success x, y come back as pin 1; on a
+// refusal the block move ends as RefuseBlockMove ends it and x, y come back 0, 0.
+void CheckBlockMove(Brantel& app, int& x, int& y, int dx, int dy, const std::vector<HolePos>& pins);
 
 // Ends a block move that moves nothing: block-move mode ends, the pick and its rubber band
 // are dropped (the whole board is repainted) and the user is told why in a message titled

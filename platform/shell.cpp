@@ -178,15 +178,19 @@ struct StartedProgram {
 };
 
 std::mutex startedMutex;
-std::vector<StartedProgram> started;  // the last few started programs
+std::vector<StartedProgram> started;  // the last few programs started with byClass
 std::string activeWindow;              // the window AppActivate activated last
 
-long Start(const std::string& program, const std::vector<std::string>& args) {
+// Starts a program. With byClass, AppActivate may find its window by class as well, so the
+// windows of that class already shown are noted first.
+long Start(const std::string& program, const std::vector<std::string>& args, bool byClass = false) {
     if (program.empty()) throw RuntimeError(53);
     StartedProgram record;
-    record.className = program.substr(program.find_last_of('/') + 1);
-    const std::string sender = KeySender();
-    if (!sender.empty()) record.windowsBefore = SearchWindows(sender, ByClass(record.className));
+    if (byClass) {
+        record.className = program.substr(program.find_last_of('/') + 1);
+        const std::string sender = KeySender();
+        if (!sender.empty()) record.windowsBefore = SearchWindows(sender, ByClass(record.className));
+    }
     QStringList qargs;
     for (const std::string& a : args) qargs << QString::fromLocal8Bit(a.c_str());
     QProcess process;
@@ -196,9 +200,11 @@ long Start(const std::string& program, const std::vector<std::string>& args) {
     qint64 pid = 0;
     if (!process.startDetached(&pid)) throw RuntimeError(53);
     record.task = pid > 0 ? static_cast<long>(pid) : 1L;
-    std::lock_guard<std::mutex> lock(startedMutex);
-    if (started.size() == 8) started.erase(started.begin());
-    started.push_back(record);
+    if (byClass) {
+        std::lock_guard<std::mutex> lock(startedMutex);
+        if (started.size() == 8) started.erase(started.begin());
+        started.push_back(record);
+    }
     return record.task;
 }
 
@@ -234,7 +240,7 @@ long StartBrowser(const std::string& address) {
 long StartCalculator() {
     const std::string exe = FindOnPath("xcalc");
     if (exe.empty()) throw RuntimeError(53);
-    return Start(exe, {});
+    return Start(exe, {}, true);
 }
 
 }  // namespace
@@ -375,7 +381,6 @@ std::vector<std::string> KeyNames(const std::string& keys) {
     if (inGroup || !held.empty()) throw RuntimeError(5);
     return out;
 }
-
 
 namespace {
 

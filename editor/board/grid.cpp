@@ -94,19 +94,23 @@ void Form1::GraphicLimits(bool reset) {
   m.HolePitch = a < b ? vb::Int(a.Num()) : vb::Int(b.Num());
 }
 
+void MarkForRepaint(Module1& m, long x, long y) {
+  auto& rect = m.RedrawRect;
+  if (rect[0] == 0 && rect[1] == 0 && rect[2] == 0 && rect[3] == 0)
+    rect = {static_cast<int>(x), static_cast<int>(y), static_cast<int>(x), static_cast<int>(y)};
+  Widen(rect, x, y);
+}
+
 void SetHole(Module1& m, const Value& x, const Value& y, int k, const Value& value) {
   auto& g = m.HoleGrid;
   auto& rect = m.RedrawRect;
   const long sx = vb::CLng(x), sy = vb::CLng(y);
-  if (rect[0] == 0 && rect[1] == 0 && rect[2] == 0 && rect[3] == 0)
-    rect = {static_cast<int>(sx), static_cast<int>(sy), static_cast<int>(sx), static_cast<int>(sy)};
+  MarkForRepaint(m, sx, sy);
 
   // A hole that holds no part has no ring to walk: it is only marked for repainting.
   if (g(sx, sy, CompXFrom) == 0 && g(sx, sy, CompYFrom) == 0 && g(sx, sy, CompXToo) == 0 &&
-      g(sx, sy, CompYToo) == 0) {
-    Widen(rect, sx, sy);
+      g(sx, sy, CompYToo) == 0)
     return;
-  }
 
   const bool store = value != Value(std::string());
   // Hole (0, 0) is the scratch record that carries the walk from an unfinished part's last

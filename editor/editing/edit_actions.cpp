@@ -1,8 +1,5 @@
 // The actions of the other edit modes on a board click. Each is reached from the mouse-up
 // dispatch with the clicked hole in EditHoleX/EditHoleY (the cut with the segment found).
-#include <algorithm>
-#include <array>
-
 #include "editor/editing/part_moves.h"
 #include "editor/editing/strips.h"
 #include "editor/form1.h"
@@ -12,15 +9,6 @@
 namespace {
 
 const Value kNothing{std::string()};
-
-// Widens the repaint rectangle over one hole, as SetHole does for a hole that holds no part,
-// without a walk along links.
-void MarkHole(Module1& m, long a, long d) {
-  auto& r = m.RedrawRect;
-  const int x = static_cast<int>(a), y = static_cast<int>(d);
-  if (r == std::array<int, 4>{0, 0, 0, 0}) r = {x, y, x, y};
-  r = {std::min(r[0], x), std::min(r[1], y), std::max(r[2], x), std::max(r[3], y)};
-}
 
 bool Holds(const HoleGridTable& g, int x, int y) {
   return g(x, y, CompXFrom) != Value(0) && g(x, y, CompYFrom) != Value(0);
@@ -65,9 +53,9 @@ void Form1::BlockMoveClick(int) {
   m.EditHoleX = static_cast<int>(pin1.x);
   m.EditHoleY = static_cast<int>(pin1.y);
   SetHole(m, m.EditHoleX, m.EditHoleY, 0, kNothing);
-  CheckBlockMove(app, m.EditHoleX, m.EditHoleY, dX, dY, parts);
-  if (m.EditHoleX == 0 || m.EditHoleY == 0) return;
   const std::vector<HolePos> pins = parts.PinsOf(pin1);
+  CheckBlockMove(app, m.EditHoleX, m.EditHoleY, dX, dY, pins);
+  if (m.EditHoleX == 0 || m.EditHoleY == 0) return;
   if (!MovePartBy(g, parts, pin1, dX, dY, [this](long x, long y) { KillGrid(x, y); })) {
     // A target hole is taken by another part: nothing moved; the pick stays.
     RefreshBoard(app);
@@ -79,8 +67,8 @@ void Form1::BlockMoveClick(int) {
   Picture1.SetMousePointer(vb::vbDefault);
   // Each pin's old and new hole is repainted, should the links not lead to every pin.
   for (const HolePos& p : pins) {
-    MarkHole(m, p.x, p.y);
-    MarkHole(m, p.x + dX, p.y + dY);
+    MarkForRepaint(m, p.x, p.y);
+    MarkForRepaint(m, p.x + dX, p.y + dY);
   }
   auto r = m.RedrawRect;
   ReDrawFT(r[0], r[1], r[2], r[3], 0);
@@ -137,7 +125,7 @@ void Form1::DeleteClick(int) {
     SetHole(m, x, y, 0, kNothing);
     for (const HolePos& pin : parts.PinsOf({x, y})) {
       KillGrid(pin.x, pin.y);
-      MarkHole(m, pin.x, pin.y);  // the hole, free now, is repainted
+      MarkForRepaint(m, pin.x, pin.y);  // the hole, free now, is repainted
     }
     m.DoneFlag = true;
   }
